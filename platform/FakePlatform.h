@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+// A platform for tests: fixed screen metrics and depth, an in-memory clipboard that
+// can refuse, and a record of every window call.
+class FakePlatform : public Platform {
+public:
+    DisplayMetrics metrics{1024, 768, 15, 15};
+    DeviceDepth depth{24, 1};
+    bool clipboardAvailable = true;
+    std::optional<QPoint> placement;
+    bool placementFails = false;
+    uint32_t desktopFill = 0xFF336699u;
+
+    std::vector<std::pair<QWidget*, bool>> topmostCalls;
+    QStringList helpOpened;
+    QString clipboardText;
+    std::optional<QImage> clipboardPicture;
+    int clipboardClears = 0;
+    int palettePuts = 0;
+    std::vector<QRect> desktopCopies;
+
+    DisplayMetrics screen() const override { return metrics; }
+    DeviceDepth deviceDepth() const override { return depth; }
+    void setTopmost(QWidget* window, bool topmost) override;
+    std::optional<QPoint> normalPlacement(QWidget* window) const override;
+    bool clipboardClear() override;
+    bool clipboardSetText(const QString& text) override;
+    bool clipboardPutPalette(const QImage& picture) override;
+    std::optional<QImage> clipboardPalette() override;
+    void openHelp(const QString& path, QWidget* owner) override;
+    Surface desktopCopy(const QRect& rect) override;
+};

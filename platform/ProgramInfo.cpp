@@ -1,0 +1,31 @@
+#include "platform/ProgramInfo.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string executableDirectory(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || exe.empty()) {
+        exe = std::filesystem::absolute(argv0 ? argv0 : "", error);
+    }
+    return exe.parent_path().string();
+}
+
+std::string withTrailingSeparator(std::string path) {
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+std::string commandLineText(int argc, const char* const* argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            text += ' ';
+        }
+        text += argv[i];
+    }
+    return text;
+}

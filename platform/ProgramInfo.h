@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The directory of the running executable, or of argv0 when /proc is unavailable.
+std::string executableDirectory(const char* argv0);
+
+// path with exactly one trailing "/" ("/" itself stays as it is).
+std::string withTrailingSeparator(std::string path);
+
+// The arguments after the program's name, joined by single spaces.
+std::string commandLineText(int argc, const char* const* argv);

@@ -1,0 +1,155 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/HelpViewer.h"
+#include "platform/PaletteMime.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (!reply) {
+        return XCB_ATOM_NONE;
+    }
+    xcb_atom_t atom = reply->atom;
+    free(reply);
+    return atom;
+}
+
+// Asks the window manager for the "above" state the way EWMH wants it. Changing Qt's
+// stays-on-top flag instead would unmap and remap the window, moving and activating it.
+bool setAboveState(QWidget* window, bool above) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle()) {
+        return false;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = internAtom(connection, "_NET_WM_STATE");
+    event.data.data32[0] = above ? 1 : 0; // _NET_WM_STATE_ADD / _REMOVE
+    event.data.data32[1] = internAtom(connection, "_NET_WM_STATE_ABOVE");
+    event.data.data32[2] = 0;
+    event.data.data32[3] = 1; // sent by a normal application
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    return true;
+}
+
+} // namespace
+
+DisplayMetrics QtPlatform::screen() const {
+    DisplayMetrics metrics;
+    if (QScreen* screen = primaryScreen()) {
+        metrics.widthPixels = screen->geometry().width();
+        metrics.heightPixels = screen->geometry().height();
+        const double dpiX = screen->logicalDotsPerInchX();
+        const double dpiY = screen->logicalDotsPerInchY();
+        metrics.twipsPerPixelX = dpiX > 0 ? 1440.0 / dpiX : 15;
+        metrics.twipsPerPixelY = dpiY > 0 ? 1440.0 / dpiY : 15;
+    }
+    return metrics;
+}
+
+DeviceDepth QtPlatform::deviceDepth() const {
+    DeviceDepth depth;
+    if (QScreen* screen = primaryScreen()) {
+        depth.bitsPerPixel = screen->depth();
+    }
+    return depth;
+}
+
+void QtPlatform::setTopmost(QWidget* window, bool topmost) {
+    if (!window->isVisible() || !setAboveState(window, topmost)) {
+        // Before the first map, or off X11, the hint is read when the window is shown.
+        const bool visible = window->isVisible();
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        if (visible) {
+            window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+            window->show();
+            window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        return;
+    }
+    // Keep Qt's idea of the flag in step without recreating the native window.
+    window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, topmost);
+}
+
+std::optional<QPoint> QtPlatform::normalPlacement(QWidget* window) const {
+    if (!window || !window->windowHandle()) {
+        return std::nullopt;
+    }
+    // A minimised X11 window keeps its geometry, so this is also where it will reappear.
+    return window->frameGeometry().topLeft();
+}
+
+bool QtPlatform::clipboardClear() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    return true;
+}
+
+bool QtPlatform::clipboardSetText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    return clipboard->ownsClipboard() || !clipboard->supportsSelection();
+}
+
+bool QtPlatform::clipboardPutPalette(const QImage& picture) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(paletteMimeData(picture));
+    return clipboard->ownsClipboard() || !clipboard->supportsSelection();
+}
+
+std::optional<QImage> QtPlatform::clipboardPalette() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Only our own data is read back: asking another program could block the event thread.
+    if (clipboard->supportsSelection() && !clipboard->ownsClipboard()) {
+        return std::nullopt;
+    }
+    return paletteFromMimeData(clipboard->mimeData());
+}
+
+void QtPlatform::openHelp(const QString& path, QWidget* owner) { HelpViewer::open(path, owner); }
+
+Surface QtPlatform::desktopCopy(const QRect& rect) {
+    Surface surface = makeSurface(rect.width(), rect.height(), 0xFFFFFFFFu);
+    QScreen* screen = primaryScreen();
+    if (!screen || rect.isEmpty()) {
+        return surface;
+    }
+    const QImage grab = screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    if (grab.isNull()) {
+        return surface;
+    }
+    const int rows = std::min(grab.height(), surface.height);
+    const int columns = std::min(grab.width(), surface.width);
+    for (int y = 0; y < rows; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(grab.constScanLine(y));
+        std::copy(line, line + columns, surface.bits.begin() + std::size_t(y) * surface.width);
+    }
+    return surface;
+}

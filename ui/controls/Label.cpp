@@ -1,0 +1,127 @@
+#include "ui/controls/Label.h"
+
+#include "ui/controls/MouseButton.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+
+QColor colourOf(int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+int32_t valueOf(const QColor& colour) {
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+constexpr int kBorder = 2;
+
+} // namespace
+
+Label::Label(QWidget* parent) : QWidget(parent) {}
+
+void Label::setCaption(const QString& caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
+    fitToText();
+    update();
+}
+
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+
+void Label::setBorderStyle(int style) {
+    if (style == borderStyle_) {
+        return;
+    }
+    borderStyle_ = style;
+    update();
+}
+
+void Label::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    fitToText();
+}
+
+void Label::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
+int32_t Label::foreColor() const {
+    return foreColor_ >= 0 ? foreColor_ : valueOf(palette().color(QPalette::WindowText));
+}
+
+void Label::setForeColor(int32_t colour) {
+    foreColor_ = colour & 0xFFFFFF;
+    update();
+}
+
+void Label::setBackColor(int32_t colour) {
+    backColor_ = colour & 0xFFFFFF;
+    update();
+}
+
+void Label::setFontPointSize(int points) {
+    QFont f = font();
+    f.setPointSize(std::max(1, points));
+    setFont(f);
+}
+
+void Label::fitToText() {
+    if (!autoSize_) {
+        return;
+    }
+    const QFontMetrics metrics(font());
+    const int frame = borderStyle_ ? 2 * kBorder : 0;
+    resize(metrics.horizontalAdvance(caption_) + frame, metrics.height() + frame);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!transparent_) {
+        painter.fillRect(rect(),
+                         backColor_ >= 0 ? colourOf(backColor_) : palette().color(QPalette::Base));
+    }
+    QRect textArea = rect();
+    if (borderStyle_) {
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        textArea.adjust(kBorder, kBorder, -kBorder, -kBorder);
+    }
+    painter.setPen(foreColor_ >= 0 ? colourOf(foreColor_) : palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    int flags = Qt::AlignLeft | Qt::AlignTop;
+    if (wordWrap_) {
+        flags |= Qt::TextWordWrap;
+    }
+    painter.drawText(textArea, flags, caption_);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressInside_ = event->button() == Qt::LeftButton;
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mousePressed(buttonNumber(event->button()), at.x(), at.y());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mouseReleased(buttonNumber(event->button()), at.x(), at.y());
+    if (event->button() == Qt::LeftButton && pressInside_ && rect().contains(at)) {
+        pressInside_ = false;
+        Q_EMIT clicked();
+    }
+}
+
+void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        fitToText();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+// A label that can be transparent, carry a single border, size itself to its text and
+// report presses and releases with the program's button numbers.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool transparent);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap);
+
+    // Colour values (red in the low byte); -1 follows the system palette.
+    int32_t foreColor() const;
+    void setForeColor(int32_t colour);
+    void setBackColor(int32_t colour);
+
+    void setFontPointSize(int points);
+
+Q_SIGNALS:
+    void mousePressed(int button, int x, int y);
+    void mouseReleased(int button, int x, int y);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
+
+    QString caption_;
+    bool transparent_ = false;
+    int borderStyle_ = 0;
+    bool autoSize_ = false;
+    bool wordWrap_ = false;
+    int32_t foreColor_ = -1;
+    int32_t backColor_ = -1;
+    bool pressInside_ = false;
+};

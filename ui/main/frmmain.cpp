@@ -1,0 +1,317 @@
+#include "ui/main/frmmain.h"
+
+#include "platform/Platform.h"
+#include "ui/controls/MouseButton.h"
+#include "ui/main/Fonts.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+// A frame row of the design, in twips: caption label and bar.
+struct FrameRow {
+    int labelTop;
+    int barTop;
+};
+constexpr std::array<FrameRow, 3> kFrameRows{{{210, 390}, {570, 750}, {930, 1110}}};
+constexpr int kFrameLabelLeft = 30;
+constexpr int kFrameLabelWidth = 330;
+constexpr int kFrameLabelHeight = 165;
+constexpr int kFrameBarLeft = 60;
+constexpr int kFrameBarWidth = 1800;
+constexpr int kFrameBarHeight = 135;
+
+const char* const kHue = "色相";
+const char* const kSaturation = "彩度";
+const char* const kValue = "明度";
+
+int scaledFont(double twipsPerPixelX, int n) { return int(std::floor(twipsPerPixelX / 15 * n)); }
+
+int scaledTwips(double twipsPerPixel, int v) { return int(std::floor(twipsPerPixel / 15 * v)); }
+
+// Twips inside a frame to the frame's pixels; halves go to the even pixel.
+int framePixels(double twips, double twipsPerPixel) {
+    return int(std::nearbyint(twips / twipsPerPixel));
+}
+
+void placeInFrame(QWidget* control, double tppX, double tppY, int left, int top, int width,
+                  int height) {
+    const QRectF twips(left, scaledTwips(tppY, top), scaledTwips(tppX, width),
+                       scaledTwips(tppY, height));
+    control->setProperty("twips", twips);
+    control->setGeometry(framePixels(twips.left(), tppX), framePixels(twips.top(), tppY),
+                         framePixels(twips.width(), tppX), framePixels(twips.height(), tppY));
+}
+
+QCursor loadPointer(const char* path, Qt::CursorShape fallback) {
+    QPixmap picture(QString::fromLatin1(path));
+    if (picture.isNull()) {
+        return QCursor(fallback);
+    }
+    return QCursor(picture, 4, 1);
+}
+
+} // namespace
+
+frmmain::frmmain(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      platform_(platform), history_(Lstcolor),
+      strip_(platform, piccolor, picmain, VSr01) {
+    createControls();
+    setObjectName(QStringLiteral("frmmain"));
+    setWindowTitle(QStringLiteral("Tintwell"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tintwell-32.png")));
+    createMenu();
+    connectHandlers();
+}
+
+frmmain::~frmmain() = default;
+
+void frmmain::createControls() {
+    auto label = [this](QWidget* parent, const QString& name, const QString& caption) {
+        auto* control = new Label(parent);
+        control->setObjectName(name);
+        control->setCaption(caption);
+        return control;
+    };
+    for (int i = 0; i < 2; ++i) {
+        lbl02[i] = label(this, QStringLiteral("lbl02_%1").arg(i),
+                         i == 0 ? QStringLiteral("背景色") : QStringLiteral("Text"));
+        lbl02[i]->setTransparent(true);
+        lbl02[i]->setFont(makeFont(kDefaultFace, 9));
+        lbl02[i]->setAutoSize(true);
+    }
+    for (int i = 0; i < 2; ++i) {
+        lblcolor[i] = label(this, QStringLiteral("lblcolor_%1").arg(i), QString());
+        lblcolor[i]->setBorderStyle(1);
+        lblcolor[i]->setFont(makeFont(kGothic, 9));
+    }
+
+    picmain[0] = new PictureBox(this, true);
+    picmain[0]->setObjectName(QStringLiteral("picmain_0"));
+    picmain[0]->place(0, 32, 113, 305);
+    picmain[1] = new PictureBox(picmain[0]->client(), false);
+    picmain[1]->setObjectName(QStringLiteral("picmain_1"));
+    picmain[1]->place(0, 0, 29, 2809);
+
+    constexpr std::array<int32_t, 4> kSampleStart{-1, 0xFF0000, 0x0000C0, 0x00C000};
+    for (int i = 0; i < 4; ++i) {
+        lblmoji[i] = label(picmain[0]->client(), QStringLiteral("lblmoji_%1").arg(i),
+                           QStringLiteral("ABCDEFG"));
+        lblmoji[i]->setTransparent(true);
+        lblmoji[i]->setFont(makeFont(kPGothic, 11));
+        lblmoji[i]->setAutoSize(true);
+        if (kSampleStart[i] >= 0) {
+            lblmoji[i]->setForeColor(kSampleStart[i]);
+        }
+        lblmoji[i]->setBorderStyle(i == 0 ? 1 : 0);
+        lblmoji[i]->setGeometry(32, 20 * i, 66, i == 3 ? 15 : 18);
+    }
+    lblmoji[0]->setGeometry(32, 0, 70, 18);
+
+    Lstcolor = new ListBox(picmain[0]->client());
+    Lstcolor->setObjectName(QStringLiteral("Lstcolor"));
+    Lstcolor->setFont(makeFont(kGothic, 10));
+    Lstcolor->setTextElideMode(Qt::ElideNone);
+    Lstcolor->setGeometry(34, 176, 73, 95);
+
+    VSr01 = new ScrollBar(Qt::Vertical, this);
+    VSr01->setObjectName(QStringLiteral("VSr01"));
+    VSr01->setUp(0, 0, 13, 26, 0);
+    VSr01->setGeometry(114, 32, 15, 303);
+
+    frmback[0] = new Frame(QStringLiteral("背景"), this);
+    frmback[1] = new Frame(QStringLiteral("文字"), this);
+    for (int i = 0; i < 2; ++i) {
+        frmback[i]->setObjectName(QStringLiteral("frmback_%1").arg(i));
+        frmback[i]->setFont(makeFont(kDefaultFace, 9));
+        frmback[i]->setGeometry(0, i == 0 ? 338 : 428, 129, 89);
+    }
+    // The text frame lists its captions bottom-up: 5 hue, 4 saturation, 3 value.
+    constexpr std::array<int, 6> kCaptionRow{0, 1, 2, 2, 1, 0};
+    const std::array<const char*, 3> captions{kHue, kSaturation, kValue};
+    for (int i = 0; i < 6; ++i) {
+        Frame* frame = frmback[i < 3 ? 0 : 1];
+        lbl01[i] = label(frame, QStringLiteral("lbl01_%1").arg(i),
+                         QString::fromUtf8(captions[kCaptionRow[i]]));
+        lbl01[i]->setTransparent(true);
+        lbl01[i]->setFont(makeFont(kPGothic, 8));
+        lbl01[i]->setAutoSize(true);
+    }
+    for (int i = 0; i < 6; ++i) {
+        HSrhsv[i] = new ScrollBar(Qt::Horizontal, frmback[i < 3 ? 0 : 1]);
+        HSrhsv[i]->setObjectName(QStringLiteral("HSrhsv_%1").arg(i));
+        HSrhsv[i]->setIndex(i);
+        const bool hue = i % 3 == 0;
+        HSrhsv[i]->setUp(0, hue ? 360 : 100, 1, 10, hue ? 0 : 50);
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        piccolor[i] = new PictureBox(this, false);
+        piccolor[i]->setObjectName(QStringLiteral("piccolor_%1").arg(i));
+        piccolor[i]->move(i == 0 ? 142 : 168, 0);
+        // Holders only feed the blits; they are never on screen.
+        piccolor[i]->hide();
+    }
+    imgmouse[0] = loadPointer(":/cursors/hand_normal.png", Qt::PointingHandCursor);
+    imgmouse[1] = loadPointer(":/cursors/hand_pressed.png", Qt::PointingHandCursor);
+    for (Label* code : lblcolor) {
+        code->setCursor(imgmouse[0]);
+    }
+}
+
+void frmmain::createMenu() {
+    MnuPopup = new QMenu(QStringLiteral("ポップアップ"), this);
+    MnuPopup->setObjectName(QStringLiteral("MnuPopup"));
+    MnuSetting = MnuPopup->addMenu(QStringLiteral("設定"));
+    MnuSetting->setObjectName(QStringLiteral("MnuSetting"));
+    auto item = [](QMenu* menu, const QString& name, const QString& caption, bool checkable) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(checkable);
+        return action;
+    };
+    auto separator = [](QMenu* menu, const QString& name) {
+        menu->addSeparator()->setObjectName(name);
+    };
+    MnuTag = item(MnuSetting, QStringLiteral("MnuTag"), QStringLiteral("タグを付けてコピー"), true);
+    const std::array<QString, 3> styles{QStringLiteral("タグは先頭のみ大文字"),
+                                        QStringLiteral("タグは大文字でコピー"),
+                                        QStringLiteral("タグは小文字でコピー")};
+    for (int i = 0; i < 3; ++i) {
+        MnuTOption[i] = item(MnuSetting, QStringLiteral("MnuTOption_%1").arg(i), styles[i], true);
+    }
+    separator(MnuSetting, QStringLiteral("bar06"));
+    MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), QStringLiteral("小文字でコピー"), true);
+    separator(MnuSetting, QStringLiteral("bar01"));
+    MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), QStringLiteral("常に手前"), true);
+    separator(MnuPopup, QStringLiteral("bar02"));
+    MnuHelp = item(MnuPopup, QStringLiteral("MnuHelp"), QStringLiteral("ヘルプ"), false);
+    separator(MnuPopup, QStringLiteral("bar05"));
+    MnuAbout = item(MnuPopup, QStringLiteral("MnuAbout"), QStringLiteral("About"), false);
+    separator(MnuPopup, QStringLiteral("bar03"));
+    MnuEnd = item(MnuPopup, QStringLiteral("MnuEnd"), QStringLiteral("終了"), false);
+}
+
+void frmmain::connectHandlers() {
+    for (int i = 0; i < 2; ++i) {
+        connect(picmain[i], &PictureBox::mousePressed, this,
+                [this, i](int button, int x, int y) { picmain_MouseDown(i, button, x, y); });
+        connect(lbl02[i], &Label::mousePressed, this,
+                [this](int button, int, int) { popupOnRightButton(button); });
+        connect(frmback[i], &Frame::mousePressed, this,
+                [this](int button, int, int) { popupOnRightButton(button); });
+        connect(lblcolor[i], &Label::mousePressed, this,
+                [this, i](int button, int, int) { lblcolor_MouseDown(i, button); });
+        connect(lblcolor[i], &Label::mouseReleased, this,
+                [this, i](int, int, int) { lblcolor_MouseUp(i); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        connect(lblmoji[i], &Label::clicked, this, [this, i] { lblmoji_Click(i); });
+        connect(lblmoji[i], &Label::mousePressed, this,
+                [this](int button, int, int) { popupOnRightButton(button); });
+    }
+    for (ScrollBar* bar : HSrhsv) {
+        connect(bar, &ScrollBar::scrolled, this, &frmmain::HSrhsv_Scroll);
+        connect(bar, &ScrollBar::changed, this, &frmmain::HSrhsv_Change);
+    }
+    connect(VSr01, &ScrollBar::scrolled, this, [this] { strip_.followScrollBar(); });
+    connect(VSr01, &ScrollBar::changed, this, [this] { strip_.followScrollBar(); });
+    connect(Lstcolor, &ListBox::doubleClicked, this, &frmmain::Lstcolor_DblClick);
+    for (int i = 0; i < 3; ++i) {
+        connect(MnuTOption[i], &QAction::triggered, this, [this, i] { MnuTOption_Click(i); });
+    }
+    connect(MnuFront, &QAction::triggered, this, &frmmain::MnuFront_Click);
+    connect(MnuHelp, &QAction::triggered, this, &frmmain::MnuHelp_Click);
+    connect(MnuAbout, &QAction::triggered, this, &frmmain::MnuAbout_Click);
+    connect(MnuEnd, &QAction::triggered, this, &frmmain::MnuEnd_Click);
+}
+
+void frmmain::Form_Load() { MojiColor = {"000000", "0000FF", "CC0000", "00CC00"}; }
+
+void frmmain::layoutControls() {
+    const DisplayMetrics screen = platform_.screen();
+    const double tppX = screen.twipsPerPixelX;
+    const double tppY = screen.twipsPerPixelY;
+
+    for (Label* caption : lbl01) {
+        caption->setFontPointSize(scaledFont(tppX, 8));
+    }
+    for (Label* caption : lbl02) {
+        caption->setFontPointSize(scaledFont(tppX, 9));
+    }
+    for (Label* sample : lblmoji) {
+        sample->setFontPointSize(scaledFont(tppX, 11));
+    }
+    QFont listFont = Lstcolor->font();
+    listFont.setPointSize(scaledFont(tppX, 10));
+    Lstcolor->setFont(listFont);
+    for (Frame* frame : frmback) {
+        QFont captionFont = frame->font();
+        captionFont.setPointSize(scaledFont(tppX, 9));
+        frame->setFont(captionFont);
+    }
+    for (Label* code : lblcolor) {
+        code->setFontPointSize(scaledFont(tppX, 10));
+    }
+
+    constexpr std::array<int, 6> kCaptionRow{0, 1, 2, 2, 1, 0};
+    for (int i = 0; i < 6; ++i) {
+        placeInFrame(lbl01[i], tppX, tppY, kFrameLabelLeft, kFrameRows[kCaptionRow[i]].labelTop,
+                     kFrameLabelWidth, kFrameLabelHeight);
+    }
+    frmback[0]->setGeometry(0, 338, 129, 89);
+    frmback[1]->setGeometry(0, 428, 129, 89);
+    lbl02[0]->setGeometry(0, 2, 36, 12);
+    lbl02[1]->setGeometry(56, 2, 36, 12);
+    lblcolor[0]->setGeometry(0, 14, 49, 16);
+    lblcolor[1]->setGeometry(56, 14, 49, 16);
+    picmain[0]->place(0, 32, 113, 305);
+    for (int i = 0; i < 4; ++i) {
+        lblmoji[i]->setGeometry(32, 20 * i, 70, 18);
+    }
+    Lstcolor->setGeometry(34, 164, 73, 137);
+    VSr01->setGeometry(114, 32, 15, 305);
+    for (int i = 0; i < 6; ++i) {
+        placeInFrame(HSrhsv[i], tppX, tppY, kFrameBarLeft, kFrameRows[i % 3].barTop,
+                     kFrameBarWidth, kFrameBarHeight);
+    }
+}
+
+void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
+    strip_.RepaintBackground(colour, step);
+    Q_EMIT backgroundRepainted(colour);
+}
+
+void frmmain::mousePressEvent(QMouseEvent* event) {
+    popupOnRightButton(buttonNumber(event->button()));
+}
+
+void frmmain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onUnload) {
+        onUnload();
+    }
+}
+
+// The window manager adds its frame only once the window is mapped; then the client
+// area is sized so the whole window comes to 136 x 547 where the frame allows it.
+void frmmain::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!outerSizeFitted_ && isVisible() && frameGeometry().size() != size()) {
+        outerSizeFitted_ = true;
+        fitOuterSize();
+    }
+}
+
+void frmmain::fitOuterSize() {
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    setFixedSize(std::max(kClientMinWidth, kOuterWidth - frameWidth),
+                 std::max(kClientMinHeight, kOuterHeight - frameHeight));
+}

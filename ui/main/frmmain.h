@@ -1,0 +1,130 @@
+#pragma once
+
+#include "colour/clshsv.h"
+#include "ui/controls/Frame.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/ScrollBar.h"
+#include "ui/main/HistoryListBox.h"
+#include "ui/main/PaletteStrip.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Platform;
+class QAction;
+
+struct TextRole {
+    const char* name;
+    const char* letter;
+};
+
+inline constexpr std::array<TextRole, 4> kTextRoles{{
+    {"Text", "T"},
+    {"Link", "L"},
+    {"Vlink", "V"},
+    {"Alink", "A"},
+}};
+
+// The main window. Controls carry their own names; the handlers are split by concern
+// over frmmain.cpp (building and layout), frmmainPicking.cpp and frmmainCommands.cpp.
+class frmmain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmmain(Platform& platform, QWidget* parent = nullptr);
+    ~frmmain() override;
+
+    // Start-up steps, in the order start-up calls them.
+    void Form_Load();
+    void LoadStrip() { strip_.LoadStrip(); }
+    void ShowStrip() { strip_.ShowStrip(); }
+    void layoutControls();
+    void RepaintBackground(int32_t colour, PictureStep step);
+
+    // Outer size in pixels; the client area follows from the frame the window manager adds.
+    static constexpr int kOuterWidth = 136;
+    static constexpr int kOuterHeight = 547;
+    // Every visible control lies in columns 0..128 and rows 0..516.
+    static constexpr int kClientMinWidth = 129;
+    static constexpr int kClientMinHeight = 517;
+
+    // Set by start-up: runs the shutdown sequence when the window unloads.
+    std::function<void()> onUnload;
+    // Set by start-up: opens the About window.
+    std::function<void()> onAbout;
+
+    std::array<Label*, 2> lbl02{};
+    std::array<Label*, 2> lblcolor{};
+    std::array<PictureBox*, 2> picmain{};
+    std::array<Label*, 4> lblmoji{};
+    ListBox* Lstcolor = nullptr;
+    ScrollBar* VSr01 = nullptr;
+    std::array<Frame*, 2> frmback{};
+    std::array<ScrollBar*, 6> HSrhsv{};
+    std::array<Label*, 6> lbl01{};
+    std::array<PictureBox*, 2> piccolor{};
+    std::array<QCursor, 2> imgmouse;
+
+    QMenu* MnuPopup = nullptr;
+    QMenu* MnuSetting = nullptr;
+    QAction* MnuTag = nullptr;
+    std::array<QAction*, 3> MnuTOption{};
+    QAction* MnuChild = nullptr;
+    QAction* MnuFront = nullptr;
+    QAction* MnuHelp = nullptr;
+    QAction* MnuAbout = nullptr;
+    QAction* MnuEnd = nullptr;
+
+    int MojiIndex = 0;
+    const std::array<std::string, 4>& moji() const { return MojiColor; }
+
+    // Handlers, public so tests and start-up can reach what the user reaches by mouse.
+    void picmain_MouseDown(int index, int button, int x, int y);
+    void HSrhsv_Scroll(int index);
+    void HSrhsv_Change(int index);
+    void lblmoji_Click(int index);
+    void Lstcolor_DblClick();
+    void lblcolor_MouseDown(int index, int button);
+    void lblcolor_MouseUp(int index);
+    void MnuTOption_Click(int index);
+    void MnuFront_Click();
+    void MnuHelp_Click();
+    void MnuAbout_Click();
+    void MnuEnd_Click();
+    void showPopup();
+
+Q_SIGNALS:
+    // Raised after every repaint of the background, for tests and benchmarks.
+    void backgroundRepainted(int32_t colour);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void connectHandlers();
+    void fitOuterSize();
+    void popupOnRightButton(int button);
+    void colourUpdate(int index);
+    void assignArmed(ScrollBar* bar, int value);
+    void selectSample(int index);
+    int tagStyle() const;
+    clshsv& hsv();
+
+    Platform& platform_;
+    std::array<std::string, 4> MojiColor;
+    std::unique_ptr<clshsv> HSVconv;
+    HistoryListBox history_;
+    PaletteStrip strip_;
+    bool outerSizeFitted_ = false;
+};
