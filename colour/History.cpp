@@ -1,0 +1,65 @@
+#include "colour/History.h"
+
+#include "colour/Palette.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kCodeLength = 6;
+constexpr std::size_t kLetterPos = 8;
+constexpr std::size_t kIndexPos = 11;
+constexpr std::size_t kMaxIndexDigits = 3;
+constexpr std::string_view kSeparator = "  ";
+constexpr std::string_view kRoleLetters = "BTLVA";
+
+} // namespace
+
+void AddHistory(HistoryList& list, const std::string& code, const std::string& letter,
+                int16_t index) {
+    const int count = list.count();
+    const std::string newest = count > 0 ? list.entry(count - 1) : std::string();
+    if (newest.substr(0, kCodeLength) == code) {
+        return;
+    }
+    const std::string entry =
+        code + std::string(kSeparator) + letter + std::string(kSeparator) + std::to_string(index);
+    if (count < kHistoryMax) {
+        list.append(entry);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        list.setEntry(i, list.entry(i + 1));
+    }
+    list.setEntry(count - 1, entry);
+}
+
+std::optional<HistoryEntry> readHistoryEntry(const std::string& entry) {
+    const std::string_view text = entry;
+    if (text.size() <= kIndexPos || text.size() > kIndexPos + kMaxIndexDigits) {
+        return std::nullopt;
+    }
+    if (text.substr(kCodeLength, 2) != kSeparator || text.substr(kLetterPos + 1, 2) != kSeparator) {
+        return std::nullopt;
+    }
+    const char letter = text[kLetterPos];
+    if (kRoleLetters.find(letter) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(kIndexPos);
+    // AddHistory never pads, so "007" is not one of its entries.
+    if (digits.size() > 1 && digits.front() == '0') {
+        return std::nullopt;
+    }
+    int index = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        index = index * 10 + (c - '0');
+    }
+    if (index >= kPaletteSize) {
+        return std::nullopt;
+    }
+    return HistoryEntry{static_cast<int16_t>(index), letter};
+}
