@@ -41,7 +41,9 @@ void applyOptions(frmmain& window, const Options& options) {
 Options checkedOptions(const frmmain& window) {
     Options options;
     options.tagOn = window.MnuTag->isChecked();
-    options.tagCase = window.MnuTOption[0]->isChecked() ? 0 : window.MnuTOption[1]->isChecked() ? 1 : 2;
+    options.tagCase = window.MnuTOption[0]->isChecked()   ? 0
+                      : window.MnuTOption[1]->isChecked() ? 1
+                                                          : 2;
     options.lowerOn = window.MnuChild->isChecked();
     options.frontOn = window.MnuFront->isChecked();
     return options;
@@ -76,7 +78,9 @@ void bringToFront(QWidget* window) {
 
 } // namespace
 
-int Main(int argc, char** argv) { return Main(argc, argv, nullptr); }
+int Main(int argc, char** argv) {
+    return Main(argc, argv, nullptr);
+}
 
 int Main(int argc, char** argv, Platform* platformOverride) {
     QApplication application(argc, argv);

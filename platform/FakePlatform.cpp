@@ -55,7 +55,9 @@ std::optional<QImage> FakePlatform::clipboardPalette() {
     return clipboardPicture;
 }
 
-void FakePlatform::openHelp(const QString& path, QWidget*) { helpOpened.append(path); }
+void FakePlatform::openHelp(const QString& path, QWidget*) {
+    helpOpened.append(path);
+}
 
 Surface FakePlatform::desktopCopy(const QRect& rect) {
     desktopCopies.push_back(rect);

@@ -15,7 +15,9 @@
 
 namespace {
 
-QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+QScreen* primaryScreen() {
+    return QGuiApplication::primaryScreen();
+}
 
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -131,7 +133,9 @@ std::optional<QImage> QtPlatform::clipboardPalette() {
     return paletteFromMimeData(clipboard->mimeData());
 }
 
-void QtPlatform::openHelp(const QString& path, QWidget* owner) { HelpViewer::open(path, owner); }
+void QtPlatform::openHelp(const QString& path, QWidget* owner) {
+    HelpViewer::open(path, owner);
+}
 
 Surface QtPlatform::desktopCopy(const QRect& rect) {
     Surface surface = makeSurface(rect.width(), rect.height(), 0xFFFFFFFFu);

@@ -9,7 +9,9 @@
 
 namespace {
 
-QColor colourOf(int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor colourOf(int32_t value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 int32_t valueOf(const QColor& colour) {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);

@@ -20,7 +20,9 @@ void ListBox::setList(int i, const QString& text) {
     }
 }
 
-void ListBox::addItem(const QString& text) { QListWidget::addItem(text); }
+void ListBox::addItem(const QString& text) {
+    QListWidget::addItem(text);
+}
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);

@@ -32,7 +32,9 @@ private:
 PictureBox::PictureBox(QWidget* parent, bool singleBorder)
     : QWidget(parent), client_(new Client(this)), singleBorder_(singleBorder) {}
 
-QWidget* PictureBox::client() const { return client_; }
+QWidget* PictureBox::client() const {
+    return client_;
+}
 
 void PictureBox::place(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);
@@ -52,7 +54,9 @@ QImage PictureBox::imageView() const {
                   image_.width * 4, QImage::Format_RGB32);
 }
 
-void PictureBox::refresh() { client_->update(); }
+void PictureBox::refresh() {
+    client_->update();
+}
 
 void PictureBox::setPicture(const QImage& picture) {
     picture_ = picture;
@@ -72,7 +76,9 @@ void PictureBox::clearPicture() {
     refresh();
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) { syncClient(); }
+void PictureBox::resizeEvent(QResizeEvent*) {
+    syncClient();
+}
 
 void PictureBox::syncClient() {
     const int border = borderWidth();
@@ -94,4 +100,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) { event->ignore(); }
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->ignore();
+}

@@ -26,7 +26,9 @@ void ScrollBar::onValueChanged() {
     }
 }
 
-void ScrollBar::onSliderPressed() { scrolledInDrag_ = false; }
+void ScrollBar::onSliderPressed() {
+    scrolledInDrag_ = false;
+}
 
 void ScrollBar::onSliderReleased() {
     // A drag that moved ends with one change; a click on the thumb that moved nothing, none.

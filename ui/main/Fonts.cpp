@@ -3,9 +3,12 @@
 #include <QStringList>
 
 void registerFontSubstitutes() {
-    QFont::insertSubstitutions(QString::fromUtf8(kGothic), QStringList{QStringLiteral("IPAGothic")});
-    QFont::insertSubstitutions(QString::fromUtf8(kPGothic), QStringList{QStringLiteral("IPAPGothic")});
-    QFont::insertSubstitutions(QString::fromUtf8(kPMincho), QStringList{QStringLiteral("IPAPMincho")});
+    QFont::insertSubstitutions(QString::fromUtf8(kGothic),
+                               QStringList{QStringLiteral("IPAGothic")});
+    QFont::insertSubstitutions(QString::fromUtf8(kPGothic),
+                               QStringList{QStringLiteral("IPAPGothic")});
+    QFont::insertSubstitutions(QString::fromUtf8(kPMincho),
+                               QStringList{QStringLiteral("IPAPMincho")});
 }
 
 QFont makeFont(const char* face, double points) {

@@ -28,9 +28,13 @@ const char* const kHue = "色相";
 const char* const kSaturation = "彩度";
 const char* const kValue = "明度";
 
-int scaledFont(double twipsPerPixelX, int n) { return int(std::floor(twipsPerPixelX / 15 * n)); }
+int scaledFont(double twipsPerPixelX, int n) {
+    return int(std::floor(twipsPerPixelX / 15 * n));
+}
 
-int scaledTwips(double twipsPerPixel, int v) { return int(std::floor(twipsPerPixel / 15 * v)); }
+int scaledTwips(double twipsPerPixel, int v) {
+    return int(std::floor(twipsPerPixel / 15 * v));
+}
 
 // Twips inside a frame to the frame's pixels; halves go to the even pixel.
 int framePixels(double twips, double twipsPerPixel) {
@@ -60,9 +64,10 @@ frmmain::frmmain(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      platform_(platform), history_(Lstcolor),
-      strip_(platform, piccolor, picmain, VSr01) {
+      platform_(platform), history_(Lstcolor), strip_(platform, piccolor, picmain, VSr01) {
     createControls();
+    // Without a window manager's frame the client area is the whole window.
+    setFixedSize(kOuterWidth, kOuterHeight);
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tintwell"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintwell-32.png")));
@@ -170,6 +175,7 @@ void frmmain::createMenu() {
     MnuPopup->setObjectName(QStringLiteral("MnuPopup"));
     MnuSetting = MnuPopup->addMenu(QStringLiteral("設定"));
     MnuSetting->setObjectName(QStringLiteral("MnuSetting"));
+    MnuSetting->menuAction()->setObjectName(QStringLiteral("MnuSetting"));
     auto item = [](QMenu* menu, const QString& name, const QString& caption, bool checkable) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
@@ -232,7 +238,9 @@ void frmmain::connectHandlers() {
     connect(MnuEnd, &QAction::triggered, this, &frmmain::MnuEnd_Click);
 }
 
-void frmmain::Form_Load() { MojiColor = {"000000", "0000FF", "CC0000", "00CC00"}; }
+void frmmain::Form_Load() {
+    MojiColor = {"000000", "0000FF", "CC0000", "00CC00"};
+}
 
 void frmmain::layoutControls() {
     const DisplayMetrics screen = platform_.screen();
@@ -278,8 +286,8 @@ void frmmain::layoutControls() {
     Lstcolor->setGeometry(34, 164, 73, 137);
     VSr01->setGeometry(114, 32, 15, 305);
     for (int i = 0; i < 6; ++i) {
-        placeInFrame(HSrhsv[i], tppX, tppY, kFrameBarLeft, kFrameRows[i % 3].barTop,
-                     kFrameBarWidth, kFrameBarHeight);
+        placeInFrame(HSrhsv[i], tppX, tppY, kFrameBarLeft, kFrameRows[i % 3].barTop, kFrameBarWidth,
+                     kFrameBarHeight);
     }
 }
 

@@ -11,7 +11,9 @@ void frmmain::popupOnRightButton(int button) {
     }
 }
 
-void frmmain::showPopup() { MnuPopup->popup(QCursor::pos()); }
+void frmmain::showPopup() {
+    MnuPopup->popup(QCursor::pos());
+}
 
 int frmmain::tagStyle() const {
     if (MnuTOption[0]->isChecked()) {
@@ -25,7 +27,9 @@ void frmmain::lblcolor_MouseDown(int index, int) {
     const bool clipboardTaken = platform_.clipboardClear();
 
     const bool lower = MnuChild->isChecked();
-    auto settle = [lower](const QString& code) { return lower ? code.toLower() : code.toUpper(); };
+    auto settle = [lower](const QString& code) {
+        return lower ? code.toLower() : code.toUpper();
+    };
     for (std::string& code : MojiColor) {
         code = settle(QString::fromStdString(code)).toStdString();
     }
@@ -33,16 +37,18 @@ void frmmain::lblcolor_MouseDown(int index, int) {
         label->setCaption(settle(label->caption()));
     }
 
-    const std::string text =
-        MakeCopyText(index, lblcolor[0]->caption().toStdString(),
-                     lblcolor[1]->caption().toStdString(), MojiColor, MnuTag->isChecked(), tagStyle());
+    const std::string text = MakeCopyText(index, lblcolor[0]->caption().toStdString(),
+                                          lblcolor[1]->caption().toStdString(), MojiColor,
+                                          MnuTag->isChecked(), tagStyle());
     // A clipboard held by another program is skipped silently; the settled codes stay.
     if (clipboardTaken) {
         platform_.clipboardSetText(QString::fromStdString(text));
     }
 }
 
-void frmmain::lblcolor_MouseUp(int index) { lblcolor[index]->setCursor(imgmouse[0]); }
+void frmmain::lblcolor_MouseUp(int index) {
+    lblcolor[index]->setCursor(imgmouse[0]);
+}
 
 void frmmain::MnuTOption_Click(int index) {
     for (int i = 0; i < 3; ++i) {
@@ -51,7 +57,9 @@ void frmmain::MnuTOption_Click(int index) {
 }
 
 // The toggles' marks are flipped by the menu itself before their handlers run.
-void frmmain::MnuFront_Click() { platform_.setTopmost(this, MnuFront->isChecked()); }
+void frmmain::MnuFront_Click() {
+    platform_.setTopmost(this, MnuFront->isChecked());
+}
 
 void frmmain::MnuHelp_Click() {
     platform_.openHelp(QString::fromStdString(AppDir) + QStringLiteral("tintwell.hlp"), this);
@@ -63,4 +71,6 @@ void frmmain::MnuAbout_Click() {
     }
 }
 
-void frmmain::MnuEnd_Click() { close(); }
+void frmmain::MnuEnd_Click() {
+    close();
+}
