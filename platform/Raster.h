@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Every pixel is 0xFFRRGGBB so Qt can show the buffer as Format_RGB32 as it is.
+inline constexpr uint32_t kOpaque = 0xFF000000u;
+
+// A 32-bit pixel surface, top-down, row stride = width.
+struct Surface {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> bits;
+
+    // True when bits really holds width x height pixels; BitBlt ignores any other surface.
+    bool isValid() const {
+        return width > 0 && height > 0 &&
+               bits.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    uint32_t* row(int y) { return bits.data() + static_cast<std::size_t>(y) * width; }
+    const uint32_t* row(int y) const { return bits.data() + static_cast<std::size_t>(y) * width; }
+    // Unchecked, like operator[]; callers keep 0 <= x < width and 0 <= y < height.
+    uint32_t& at(int x, int y) { return row(y)[x]; }
+    uint32_t at(int x, int y) const { return row(y)[x]; }
+};
+
+// A negative size gives an empty surface; fill is forced opaque.
+Surface makeSurface(int width, int height, uint32_t fill);
+
+// Colour value red + 256*green + 65536*blue; bits above the low 24 are ignored.
+constexpr uint32_t pixelFromColour(int32_t colour) {
+    const auto value = static_cast<uint32_t>(colour);
+    const uint32_t red = value & 0xFFu;
+    const uint32_t green = (value >> 8) & 0xFFu;
+    const uint32_t blue = (value >> 16) & 0xFFu;
+    return kOpaque | (red << 16) | (green << 8) | blue;
+}
+
+constexpr int32_t colourFromPixel(uint32_t pixel) {
+    const uint32_t red = (pixel >> 16) & 0xFFu;
+    const uint32_t green = (pixel >> 8) & 0xFFu;
+    const uint32_t blue = pixel & 0xFFu;
+    return static_cast<int32_t>(red | (green << 8) | (blue << 16));
+}
+
+enum class RasterOp {
+    SRCCOPY,   // source
+    SRCERASE,  // source AND NOT destination
+    SRCINVERT, // source XOR destination
+};
+
+// Combines the source rectangle at (sourceX, sourceY) into dest at (x, y), clipped to
+// both surfaces: parts of the rectangle outside either surface are left alone.
+// Works on the RGB bits only; every written pixel stays opaque. dest and source may be
+// the same surface, with overlapping rectangles too: the source is read as it was before.
+void BitBlt(Surface& dest, int x, int y, int width, int height, const Surface& source, int sourceX,
+            int sourceY, RasterOp op);

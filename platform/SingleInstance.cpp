@@ -1,0 +1,274 @@
+#include "platform/SingleInstance.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kRequest[] = "activate\n";
+constexpr qsizetype kRequestLength = sizeof kRequest - 1;
+constexpr qsizetype kReadLimit = 64;
+constexpr int kIdleLimitMs = 1000;
+// A primary may hold the lock a moment before it listens.
+constexpr std::chrono::milliseconds kConnectPatience{2000};
+constexpr std::chrono::milliseconds kRetryPause{20};
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd = -1) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() { reset(); }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset() {
+        if (fd_ >= 0) {
+            ::close(std::exchange(fd_, -1));
+        }
+    }
+
+private:
+    int fd_;
+};
+
+struct Candidate {
+    QByteArray path;
+    bool create;
+};
+
+std::vector<Candidate> candidateDirectories(const QString& runtimeDirectory) {
+    if (!runtimeDirectory.isEmpty()) {
+        return {{QFile::encodeName(runtimeDirectory), true}};
+    }
+    if (const QByteArray own = qgetenv("TINTWELL_RUNTIME_DIR"); !own.isEmpty()) {
+        return {{own, true}};
+    }
+    std::vector<Candidate> candidates;
+    if (const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR"); !xdg.isEmpty()) {
+        candidates.push_back({xdg, false});
+    }
+    candidates.push_back({"/tmp/tintwell-" + QByteArray::number(geteuid()), true});
+    return candidates;
+}
+
+// Only a directory of ours that nobody else can enter keeps the lock and the socket
+// private; anything else (a symlink, another owner, group or other access) is refused.
+int openPrivateDirectory(const Candidate& candidate) {
+    const bool created = candidate.create && ::mkdir(candidate.path.constData(), 0700) == 0;
+    UniqueFd fd(
+        ::open(candidate.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return -1;
+    }
+    if (created && ::fchmod(fd.get(), 0700) != 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & 077) != 0) {
+        return -1;
+    }
+    return fd.release();
+}
+
+bool fitsSocketAddress(const QByteArray& path) {
+    return path.size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path));
+}
+
+sockaddr_un socketAddress(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+bool sendRequest(const QByteArray& socketPath) {
+    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (fd.get() < 0) {
+        return false;
+    }
+    const sockaddr_un address = socketAddress(socketPath);
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return false;
+    }
+    return ::send(fd.get(), kRequest, kRequestLength, MSG_NOSIGNAL) == kRequestLength;
+}
+
+// Reads one request from a peer without ever blocking the event thread.
+class Connection : public QObject {
+public:
+    Connection(int fd, QObject* parent, std::function<void()> onRequest)
+        : QObject(parent), fd_(fd), onRequest_(std::move(onRequest)),
+          notifier_(fd, QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Connection::readAvailable);
+        idle_.setSingleShot(true);
+        connect(&idle_, &QTimer::timeout, this, &Connection::finish);
+        idle_.start(kIdleLimitMs);
+    }
+
+private:
+    void readAvailable() {
+        for (;;) {
+            char chunk[kReadLimit];
+            const ssize_t count =
+                ::read(fd_.get(), chunk, static_cast<std::size_t>(kReadLimit - received_.size()));
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return;
+            }
+            if (count <= 0) {
+                finish();
+                return;
+            }
+            received_.append(chunk, count);
+            if (const qsizetype end = received_.indexOf('\n'); end >= 0) {
+                const bool valid = received_.left(end + 1) == kRequest;
+                finish();
+                if (valid) {
+                    onRequest_();
+                }
+                return;
+            }
+            if (received_.size() >= kReadLimit) {
+                finish();
+                return;
+            }
+        }
+    }
+
+    // Closes at once so the peer sees the end without waiting for the deferred delete.
+    void finish() {
+        notifier_.setEnabled(false);
+        idle_.stop();
+        fd_.reset();
+        deleteLater();
+    }
+
+    UniqueFd fd_;
+    std::function<void()> onRequest_;
+    QSocketNotifier notifier_;
+    QTimer idle_;
+    QByteArray received_;
+};
+
+} // namespace
+
+std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& name) {
+    return tryBecomePrimary(name, QString());
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& name,
+                                                                 const QString& runtimeDirectory) {
+    std::unique_ptr<SingleInstance> instance(new SingleInstance);
+    const QByteArray fileName = QFile::encodeName(name);
+    if (fileName.isEmpty() || fileName.contains('/') || fileName == "." || fileName == "..") {
+        return instance;
+    }
+
+    for (const Candidate& candidate : candidateDirectories(runtimeDirectory)) {
+        const QByteArray socketPath = candidate.path + '/' + fileName + ".socket";
+        if (!fitsSocketAddress(socketPath)) {
+            continue;
+        }
+        const UniqueFd directory(openPrivateDirectory(candidate));
+        if (directory.get() < 0) {
+            continue;
+        }
+        UniqueFd lock(::openat(directory.get(), (fileName + ".lock").constData(),
+                               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (lock.get() < 0) {
+            continue;
+        }
+
+        const auto deadline = std::chrono::steady_clock::now() + kConnectPatience;
+        for (;;) {
+            // The kernel drops the lock with its holder, so a crashed primary never
+            // blocks the next launch.
+            if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
+                instance->lockFd_ = lock.release();
+                instance->listen(socketPath);
+                return instance;
+            }
+            if (sendRequest(socketPath) || std::chrono::steady_clock::now() >= deadline) {
+                return nullptr;
+            }
+            std::this_thread::sleep_for(kRetryPause);
+        }
+    }
+    return instance;
+}
+
+SingleInstance::~SingleInstance() {
+    if (listenFd_ >= 0) {
+        delete listenNotifier_;
+        ::close(listenFd_);
+        // Removed while the lock is still held, so it cannot be a successor's socket.
+        ::unlink(socketPath_.constData());
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+    }
+}
+
+void SingleInstance::listen(const QByteArray& socketPath) {
+    // A socket file left by a primary that died; the lock says nobody serves it.
+    ::unlink(socketPath.constData());
+    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (fd.get() < 0) {
+        return;
+    }
+    const sockaddr_un address = socketAddress(socketPath);
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return;
+    }
+    if (::chmod(socketPath.constData(), 0600) != 0 || ::listen(fd.get(), SOMAXCONN) != 0) {
+        ::unlink(socketPath.constData());
+        return;
+    }
+    socketPath_ = socketPath;
+    listenFd_ = fd.release();
+    listenNotifier_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    connect(listenNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptPending);
+}
+
+void SingleInstance::acceptPending() {
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            return;
+        }
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 ||
+            peer.uid != geteuid()) {
+            ::close(fd);
+            continue;
+        }
+        watchConnection(fd);
+    }
+}
+
+void SingleInstance::watchConnection(int fd) {
+    new Connection(fd, this, [this] { Q_EMIT activationRequested(); });
+}

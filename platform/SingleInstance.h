@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QSocketNotifier;
+
+// One running instance per user and name. The primary holds an flock on "<name>.lock"
+// in the user's private runtime directory for its whole life and listens on the Unix
+// socket "<name>.socket" beside it; later launches send it one activation request.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // Call once a QCoreApplication exists. Non-null when this process is the instance:
+    // it holds the lock and listens, or no private directory could be had and it runs
+    // unguarded. Null when another instance runs; the activation request has then been
+    // sent, or given up on after about 2 s. The directory is TINTWELL_RUNTIME_DIR when
+    // set, else XDG_RUNTIME_DIR, else /tmp/tintwell-<uid>.
+    static std::unique_ptr<SingleInstance> tryBecomePrimary(const QString& name);
+    // As above in the given directory, created 0700 when missing; empty searches as above.
+    static std::unique_ptr<SingleInstance> tryBecomePrimary(const QString& name,
+                                                            const QString& runtimeDirectory);
+
+    ~SingleInstance() override;
+
+    // False when the directory was refused (not ours, a symlink, open to others):
+    // this instance then runs without the lock and cannot be found.
+    bool isGuarded() const { return lockFd_ >= 0; }
+
+Q_SIGNALS:
+    void activationRequested();
+
+private:
+    SingleInstance() = default;
+    void listen(const QByteArray& socketPath);
+    void acceptPending();
+    void watchConnection(int fd);
+
+    int lockFd_ = -1;
+    int listenFd_ = -1;
+    QByteArray socketPath_;
+    QSocketNotifier* listenNotifier_ = nullptr;
+};

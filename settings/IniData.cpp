@@ -1,0 +1,3 @@
+#include "settings/IniData.h"
+
+IniRecord IniData;

@@ -1,0 +1,92 @@
+#include "settings/Settings.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr uint8_t kDefaultMark1 = 8;
+constexpr uint8_t kOn = 255;
+constexpr double kClampPixelsX = 138;
+constexpr double kClampPixelsY = 140;
+
+// The record holds 16-bit twips; anything beyond is pinned to the nearest storable value.
+int16_t twipsField(double twips) {
+    const int32_t rounded = roundHalfEven(twips);
+    if (rounded < std::numeric_limits<int16_t>::min()) {
+        return std::numeric_limits<int16_t>::min();
+    }
+    if (rounded > std::numeric_limits<int16_t>::max()) {
+        return std::numeric_limits<int16_t>::max();
+    }
+    return static_cast<int16_t>(rounded);
+}
+
+uint8_t flag(bool on) {
+    return on ? kOn : 0;
+}
+
+} // namespace
+
+int32_t roundHalfEven(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    const double down = std::floor(v);
+    const double fraction = v - down; // exact for every double in this range
+    double result = down;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(down, 2.0) != 0.0)) {
+        result = down + 1.0;
+    }
+    return static_cast<int32_t>(result);
+}
+
+Options applySettings(IniRecord& record, const ScreenMetrics& screen) {
+    if (record.Mark0 == 0 && record.Mark1 == 0) {
+        record = IniRecord{};
+        record.Mark1 = kDefaultMark1;
+        record.TagOn = 1;
+    }
+
+    Options options;
+    options.tagOn = record.TagOn != 0;
+    // A style the menu does not have falls back to the first item; the byte itself is left
+    // for the capture at shutdown to overwrite.
+    options.tagCase = record.TagCase <= 2 ? record.TagCase : 0;
+    options.lowerOn = record.LowerOn != 0;
+    options.frontOn = record.FrontOn != 0;
+
+    if (record.WinLeft >= screen.widthTwips) {
+        record.WinLeft = twipsField(screen.widthTwips - kClampPixelsX * screen.twipsPerPixelX);
+    }
+    if (record.WinTop >= screen.heightTwips) {
+        record.WinTop = twipsField(screen.heightTwips - kClampPixelsY * screen.twipsPerPixelY);
+    }
+    return options;
+}
+
+void captureSettings(IniRecord& record, const Options& options,
+                     std::optional<PixelPoint> normalPosition, double ownLeftTwips,
+                     double ownTopTwips, const ScreenMetrics& screen) {
+    if (normalPosition) {
+        record.WinLeft = twipsField(normalPosition->x * screen.twipsPerPixelX);
+        record.WinTop = twipsField(normalPosition->y * screen.twipsPerPixelY);
+    } else {
+        if (ownLeftTwips >= 0) {
+            record.WinLeft = twipsField(ownLeftTwips);
+        }
+        if (ownTopTwips >= 0) {
+            record.WinTop = twipsField(ownTopTwips);
+        }
+    }
+    record.TagOn = flag(options.tagOn);
+    record.TagCase = options.tagCase == 0 ? 0 : options.tagCase == 1 ? 1 : 2;
+    record.LowerOn = flag(options.lowerOn);
+    record.FrontOn = flag(options.frontOn);
+}

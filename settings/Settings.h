@@ -1,0 +1,39 @@
+#pragma once
+
+#include "settings/IniRecord.h"
+
+#include <cstdint>
+#include <optional>
+
+// The four popup-menu options; tagCase is the index of the checked MnuTOption item, 0..2.
+struct Options {
+    bool tagOn = false;
+    int tagCase = 0;
+    bool lowerOn = false;
+    bool frontOn = false;
+};
+
+struct ScreenMetrics {
+    double widthTwips;
+    double heightTwips;
+    double twipsPerPixelX;
+    double twipsPerPixelY;
+};
+
+struct PixelPoint {
+    int x;
+    int y;
+};
+
+// Nearest integer, halves to the even neighbour, independent of the FPU rounding mode.
+// Saturates at the int32 range; NaN gives 0.
+int32_t roundHalfEven(double v);
+
+// Start-up: the default rule, the check marks and the clamps of the saved position.
+Options applySettings(IniRecord& record, const ScreenMetrics& screen);
+
+// Shutdown: normalPosition is the window's restored position in pixels, or nullopt when the
+// window system could not report it; the own left/top in twips are the fallback.
+void captureSettings(IniRecord& record, const Options& options,
+                     std::optional<PixelPoint> normalPosition, double ownLeftTwips,
+                     double ownTopTwips, const ScreenMetrics& screen);

@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/capability.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+constexpr uid_t kNobody = 65534;
+
+// One run of instance_probe with its own runtime directory.
+class Probe {
+public:
+    explicit Probe(const QString& runtimeDirectory, qint64 startAt = 0,
+                   const QProcessEnvironment& environment = {}) {
+        QProcessEnvironment env =
+            environment.isEmpty() ? QProcessEnvironment::systemEnvironment() : environment;
+        if (!runtimeDirectory.isEmpty()) {
+            env.insert("TINTWELL_RUNTIME_DIR", runtimeDirectory);
+        }
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList arguments{"60000"};
+        if (startAt > 0) {
+            arguments << QString::number(startAt);
+        }
+        process_.start(INSTANCE_PROBE_PATH, arguments);
+    }
+    ~Probe() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(kWaitMs)) {
+                process_.kill();
+                process_.waitForFinished();
+            }
+        }
+    }
+
+    QStringList lines() {
+        output_ += QString::fromUtf8(process_.readAllStandardOutput());
+        return output_.split('\n', Qt::SkipEmptyParts);
+    }
+    // The first line the probe printed: "primary" or "secondary".
+    QString role() {
+        waitUntil([this] { return !lines().isEmpty(); });
+        return lines().value(0);
+    }
+    qsizetype count(const QString& line) { return lines().count(line); }
+    bool waitForCount(const QString& line, qsizetype expected) {
+        return waitUntil([&] { return count(line) >= expected; });
+    }
+    // SIGTERM and the full output.
+    QStringList stop() {
+        process_.terminate();
+        process_.waitForFinished(kWaitMs);
+        return lines();
+    }
+    QProcess& process() { return process_; }
+
+private:
+    template <typename Condition> bool waitUntil(Condition condition) {
+        QDeadlineTimer deadline(kWaitMs);
+        while (!condition()) {
+            if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) {
+                return condition();
+            }
+            process_.waitForReadyRead(50);
+        }
+        return true;
+    }
+
+    QProcess process_;
+    QString output_;
+};
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return 0;
+    }
+    return status.st_mode;
+}
+
+// A raw client for talking to the primary the way no probe would.
+int connectTo(const QString& socketPath) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath);
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the other end closes the connection within the wait.
+bool closedByPeer(int fd) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd entry{fd, POLLIN, 0};
+        if (::poll(&entry, 1, 100) > 0) {
+            char buffer[256];
+            const ssize_t count = ::read(fd, buffer, sizeof buffer);
+            if (count <= 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool isRoot() {
+    return ::geteuid() == 0;
+}
+
+class SingleInstanceTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(base_.isValid()); }
+    QString runtimeDirectory() const { return base_.path() + "/run"; }
+    QString socketPath() const { return runtimeDirectory() + "/Tintwell.socket"; }
+
+    QTemporaryDir base_;
+};
+
+TEST_F(SingleInstanceTest, SecondLaunchIsSecondaryAndActivatesThePrimary) {
+    Probe primary(runtimeDirectory());
+    ASSERT_EQ(primary.role(), "primary");
+    EXPECT_EQ(primary.count("unguarded"), 0);
+    EXPECT_EQ(modeOf(runtimeDirectory()) & 07777, 0700u);
+    EXPECT_TRUE(S_ISSOCK(modeOf(socketPath())));
+    EXPECT_EQ(modeOf(socketPath()) & 07777, 0600u);
+
+    for (int launch = 1; launch <= 2; ++launch) {
+        Probe second(runtimeDirectory());
+        ASSERT_TRUE(second.process().waitForFinished(kWaitMs));
+        EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.process().exitCode(), 0);
+        EXPECT_EQ(second.lines(), QStringList{"secondary"});
+        EXPECT_TRUE(primary.waitForCount("activated", launch));
+    }
+
+    // A primary that ends normally takes its socket with it but keeps the lock file,
+    // which another launch may have open at that moment.
+    primary.stop();
+    EXPECT_FALSE(QFileInfo::exists(socketPath()));
+    EXPECT_TRUE(QFileInfo::exists(runtimeDirectory() + "/Tintwell.lock"));
+}
+
+TEST_F(SingleInstanceTest, TenSimultaneousLaunchesLeaveExactlyOnePrimary) {
+    constexpr int kLaunches = 10;
+    for (int round = 0; round < 3; ++round) {
+        // The directory does not exist yet, so the launches also race to create it.
+        const QString directory = runtimeDirectory() + QString::number(round);
+        const qint64 startAt = QDateTime::currentMSecsSinceEpoch() + 1000;
+        std::vector<std::unique_ptr<Probe>> probes;
+        for (int i = 0; i < kLaunches; ++i) {
+            probes.push_back(std::make_unique<Probe>(directory, startAt));
+        }
+
+        Probe* primary = nullptr;
+        int secondaries = 0;
+        for (auto& probe : probes) {
+            const QString role = probe->role();
+            if (role == "primary") {
+                EXPECT_EQ(primary, nullptr) << "round " << round << ": two primaries";
+                primary = probe.get();
+            } else if (role == "secondary") {
+                ++secondaries;
+                ASSERT_TRUE(probe->process().waitForFinished(kWaitMs));
+                EXPECT_EQ(probe->process().exitCode(), 0);
+            } else {
+                ADD_FAILURE() << "round " << round << ": probe printed " << role.toStdString();
+            }
+        }
+        ASSERT_NE(primary, nullptr) << "round " << round;
+        EXPECT_EQ(secondaries, kLaunches - 1);
+        EXPECT_EQ(primary->count("unguarded"), 0);
+        EXPECT_TRUE(primary->waitForCount("activated", kLaunches - 1));
+    }
+}
+
+TEST_F(SingleInstanceTest, KilledPrimaryLeavesAStaleSocketThatTheNextLaunchReplaces) {
+    {
+        Probe killed(runtimeDirectory());
+        ASSERT_EQ(killed.role(), "primary");
+        killed.process().kill();
+        ASSERT_TRUE(killed.process().waitForFinished(kWaitMs));
+    }
+    ASSERT_TRUE(S_ISSOCK(modeOf(socketPath())));
+
+    Probe next(runtimeDirectory());
+    ASSERT_EQ(next.role(), "primary");
+    Probe later(runtimeDirectory());
+    EXPECT_EQ(later.role(), "secondary");
+    EXPECT_TRUE(next.waitForCount("activated", 1));
+}
+
+TEST_F(SingleInstanceTest, GarbageIsIgnoredAndAProperRequestStillWorks) {
+    Probe primary(runtimeDirectory());
+    ASSERT_EQ(primary.role(), "primary");
+
+    struct Garbage {
+        const char* name;
+        std::string bytes;
+        bool closeWriting;
+    };
+    const Garbage garbage[] = {
+        {"other word", "hello\n", false},
+        {"upper case", "ACTIVATE\n", false},
+        {"carriage return", "activate\r\n", false},
+        {"leading space", " activate\n", false},
+        {"leading nul", std::string("\0activate\n", 10), false},
+        {"no newline before the end", "activate", true},
+        {"over the read limit", std::string(100, 'a') + "activate\n", false},
+        {"silence", "", false},
+    };
+    for (const Garbage& g : garbage) {
+        const int fd = connectTo(socketPath());
+        ASSERT_GE(fd, 0) << g.name;
+        ::send(fd, g.bytes.data(), g.bytes.size(), MSG_NOSIGNAL);
+        if (g.closeWriting) {
+            ::shutdown(fd, SHUT_WR);
+        }
+        EXPECT_TRUE(closedByPeer(fd)) << g.name << ": the primary kept the connection";
+        ::close(fd);
+    }
+    EXPECT_EQ(primary.count("activated"), 0);
+
+    // A request that arrives in pieces is still one request.
+    const int fd = connectTo(socketPath());
+    ASSERT_GE(fd, 0);
+    ::send(fd, "acti", 4, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::send(fd, "vate\n", 5, MSG_NOSIGNAL);
+    EXPECT_TRUE(closedByPeer(fd));
+    ::close(fd);
+    EXPECT_TRUE(primary.waitForCount("activated", 1));
+
+    Probe second(runtimeDirectory());
+    EXPECT_EQ(second.role(), "secondary");
+    EXPECT_TRUE(primary.waitForCount("activated", 2));
+    EXPECT_EQ(primary.stop().count("activated"), 2);
+}
+
+// Child side of a connection attempt as the nobody user. With bypassDirectory the child
+// keeps CAP_DAC_OVERRIDE so only the primary's own peer check stands in its way.
+// Exit codes: 0 refused as expected, 1 accepted, 3 setup failed.
+[[noreturn]] void connectAsNobody(const QByteArray& socketPath, bool bypassDirectory) {
+    if (bypassDirectory && ::prctl(PR_SET_KEEPCAPS, 1) != 0) {
+        ::_exit(3);
+    }
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+        ::_exit(3);
+    }
+    if (bypassDirectory) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        data[0].effective = data[0].permitted = 1u << CAP_DAC_OVERRIDE;
+        if (::syscall(SYS_capset, &header, data) != 0) {
+            ::_exit(3);
+        }
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(),
+                static_cast<std::size_t>(socketPath.size()));
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::_exit(bypassDirectory ? 3 : 0);
+    }
+    ::send(fd, "activate\n", 9, MSG_NOSIGNAL);
+    // Dropped unread by the primary: the end arrives without our request being taken.
+    pollfd entry{fd, POLLIN, 0};
+    char byte;
+    const bool dropped = ::poll(&entry, 1, kWaitMs) > 0 && ::read(fd, &byte, 1) <= 0;
+    ::_exit(bypassDirectory && dropped ? 0 : 1);
+}
+
+int runAsNobody(const QByteArray& socketPath, bool bypassDirectory) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        connectAsNobody(socketPath, bypassDirectory);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SingleInstanceTest, PeerOfAnotherUserIsRefused) {
+    if (!isRoot()) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    Probe primary(runtimeDirectory());
+    ASSERT_EQ(primary.role(), "primary");
+    const QByteArray path = QFile::encodeName(socketPath());
+
+    EXPECT_EQ(runAsNobody(path, false), 0) << "the directory let another user reach the socket";
+    EXPECT_EQ(runAsNobody(path, true), 0) << "the primary took a request from another user";
+
+    Probe second(runtimeDirectory());
+    EXPECT_EQ(second.role(), "secondary");
+    EXPECT_TRUE(primary.waitForCount("activated", 1));
+    EXPECT_EQ(primary.stop().count("activated"), 1);
+}
+
+TEST_F(SingleInstanceTest, UsesTheXdgRuntimeDirectoryWithoutAnOverride) {
+    ASSERT_TRUE(
+        QDir().mkdir(runtimeDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("TINTWELL_RUNTIME_DIR");
+    environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
+
+    Probe primary(QString(), 0, environment);
+    ASSERT_EQ(primary.role(), "primary");
+    EXPECT_TRUE(S_ISSOCK(modeOf(socketPath())));
+    Probe second(QString(), 0, environment);
+    EXPECT_EQ(second.role(), "secondary");
+    EXPECT_TRUE(primary.waitForCount("activated", 1));
+}
+
+// Each case makes a directory that must not be used and returns the path to pass.
+struct RefusedCase {
+    const char* name;
+    bool needsRoot;
+    QString (*prepare)(const QString& base);
+};
+
+QString makeDirectory(const QString& path, mode_t mode) {
+    ::mkdir(QFile::encodeName(path).constData(), 0700);
+    ::chmod(QFile::encodeName(path).constData(), mode);
+    return path;
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"Symlink", false,
+     [](const QString& base) {
+         makeDirectory(base + "/target", 0700);
+         QFile::link(base + "/target", base + "/run");
+         return base + "/run";
+     }},
+    {"WorldWritable", false,
+     [](const QString& base) {
+         return makeDirectory(base + "/run", 0777);
+     }},
+    {"GroupReadable", false,
+     [](const QString& base) {
+         return makeDirectory(base + "/run", 0750);
+     }},
+    {"OtherOwner", true,
+     [](const QString& base) {
+         const QString path = makeDirectory(base + "/run", 0700);
+         return ::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0 ? path
+                                                                                    : QString();
+     }},
+    {"RegularFile", false,
+     [](const QString& base) {
+         QFile file(base + "/run");
+         return file.open(QIODevice::WriteOnly) ? file.fileName() : QString();
+     }},
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedDirectoryTest : public testing::TestWithParam<RefusedCase> {};
+
+// Such a directory could be read or replaced by someone else; the program still starts,
+// without the lock and without leaving anything in it.
+TEST_P(RefusedDirectoryTest, RunsUnguardedAndCreatesNothing) {
+    if (GetParam().needsRoot && !isRoot()) {
+        GTEST_SKIP() << "needs root to give a directory away";
+    }
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString path = GetParam().prepare(base.path());
+    ASSERT_FALSE(path.isEmpty());
+    const mode_t before = modeOf(path);
+
+    Probe first(path);
+    Probe second(path);
+    for (Probe* probe : {&first, &second}) {
+        EXPECT_EQ(probe->role(), "primary");
+        EXPECT_TRUE(probe->waitForCount("unguarded", 1));
+    }
+
+    EXPECT_EQ(modeOf(path), before);
+    for (const QString& directory : {path, base.path() + "/target"}) {
+        EXPECT_TRUE(
+            QDir(directory)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                .isEmpty())
+            << directory.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directories, RefusedDirectoryTest, testing::ValuesIn(kRefusedCases),
+                         [](const testing::TestParamInfo<RefusedCase>& info) {
+                             return info.param.name;
+                         });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

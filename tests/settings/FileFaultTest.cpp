@@ -1,0 +1,261 @@
+#include "TestSupport.h"
+#include "settings/IniFile.h"
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const IniRecord kRecord{0, 8, 750, 1500, 255, 1, 0, 255};
+const Bytes kRecordBytes{0x00, 0x08, 0xEE, 0x02, 0xDC, 0x05, 0xFF, 0x01, 0x00, 0xFF};
+
+Bytes recordWithTail(uint8_t fill) {
+    Bytes bytes(10, fill);
+    const Bytes tail = patternTail(300);
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+}
+
+// The failed calls of every fault: no crash, no hang, false, a zero record, the file untouched.
+std::string failsCleanly(const std::filesystem::path& file) {
+    IniRecord record{1, 2, 3, 4, 5, 6, 7, 8};
+    if (ReadIni(file, record)) {
+        return "ReadIni succeeded";
+    }
+    if (!(record == IniRecord{})) {
+        return "ReadIni left a non-zero record";
+    }
+    if (WriteIni(file, kRecord)) {
+        return "WriteIni succeeded";
+    }
+    return {};
+}
+
+void expectClean(const ChildOutcome& outcome) {
+    if (outcome.exited && outcome.exitCode == kChildSkip) {
+        GTEST_SKIP() << outcome.message;
+    }
+    ASSERT_TRUE(outcome.exited) << "child died from signal " << outcome.signal;
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+}
+
+TEST(IniFileFaults, DirectoryInThePlaceOfTheFile) {
+    TempDir dir;
+    const auto file = dir / "color.ini";
+    std::filesystem::create_directory(file);
+    writeBytes(file / "inside", recordWithTail(0x44));
+
+    expectClean(runInChild(
+        [&](std::string& message) {
+            message = failsCleanly(file);
+            return message.empty() ? 0 : 1;
+        },
+        false));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(readBytes(file / "inside"), recordWithTail(0x44));
+}
+
+TEST(IniFileFaults, FifoInThePlaceOfTheFile) {
+    TempDir dir;
+    const auto file = dir / "color.ini";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+
+    expectClean(runInChild(
+        [&](std::string& message) {
+            message = failsCleanly(file);
+            return message.empty() ? 0 : 1;
+        },
+        false));
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST(IniFileFaults, ReadOnlyFileAsAnUnprivilegedUser) {
+    TempDir dir;
+    const auto file = dir / "color.ini";
+    writeBytes(file, recordWithTail(0x55));
+    ::chmod(file.c_str(), 0444);
+
+    expectClean(runInChild(
+        [&](std::string& message) {
+            if (::access(file.c_str(), R_OK) != 0 || ::access(file.c_str(), W_OK) == 0) {
+                message = "the file's permissions do not bind this user";
+                return kChildSkip;
+            }
+            message = failsCleanly(file);
+            return message.empty() ? 0 : 1;
+        },
+        true));
+    EXPECT_EQ(readBytes(file), recordWithTail(0x55));
+}
+
+TEST(IniFileFaults, ReadOnlyDirectoryAsAnUnprivilegedUser) {
+    TempDir dir;
+    const auto folder = dir / "program";
+    std::filesystem::create_directory(folder);
+    const auto missing = folder / "color.ini";
+    const auto writable = folder / "kept.ini";
+    writeBytes(writable, recordWithTail(0x66));
+    ::chmod(writable.c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+
+    expectClean(runInChild(
+        [&](std::string& message) {
+            if (::access(folder.c_str(), W_OK) == 0) {
+                message = "the folder's permissions do not bind this user";
+                return kChildSkip;
+            }
+            message = failsCleanly(missing);
+            if (message.empty() && !WriteIni(writable, kRecord)) {
+                message = "an existing writable file in a read-only folder was not written";
+            }
+            return message.empty() ? 0 : 1;
+        },
+        true));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    Bytes expected = recordWithTail(0x66);
+    std::copy(kRecordBytes.begin(), kRecordBytes.end(), expected.begin());
+    EXPECT_EQ(readBytes(writable), expected);
+}
+
+// A 16 KiB tmpfs in a private mount namespace, filled to the last page. On tmpfs the pages a
+// file already owns stay writable, so only writes that need a new page can fail.
+TEST(IniFileFaults, FullFileSystem) {
+    TempDir dir;
+    const auto mountPoint = dir / "full";
+    std::filesystem::create_directory(mountPoint);
+
+    expectClean(runInChild(
+        [&](std::string& message) {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
+                message = "cannot mount a tmpfs here";
+                return kChildSkip;
+            }
+            const auto fresh = mountPoint / "fresh.ini";
+            const auto empty = mountPoint / "empty.ini";
+            const auto existing = mountPoint / "existing.ini";
+            writeBytes(empty, Bytes{});
+            writeBytes(existing, recordWithTail(0x77));
+            const int filler = ::open((mountPoint / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            const Bytes chunk(4096, 0xEE);
+            ssize_t put = 0;
+            do {
+                put = ::write(filler, chunk.data(), chunk.size());
+            } while (put > 0);
+            const int fillError = errno;
+            ::close(filler);
+            if (put == 0 || fillError != ENOSPC) {
+                message = "the tmpfs did not fill up";
+                return 1;
+            }
+
+            if (WriteIni(fresh, kRecord)) {
+                message = "WriteIni on a new file reported success";
+            } else if (WriteIni(empty, kRecord)) {
+                message = "WriteIni on an empty file reported success";
+            } else if (readBytes(empty) != Bytes{}) {
+                message = "the empty file changed";
+            } else if (!WriteIni(existing, kRecord)) {
+                message = "WriteIni failed over bytes the file already had";
+            } else {
+                Bytes expected = recordWithTail(0x77);
+                std::copy(kRecordBytes.begin(), kRecordBytes.end(), expected.begin());
+                if (readBytes(existing) != expected) {
+                    message = "the existing file is not record plus intact tail";
+                }
+            }
+            return message.empty() ? 0 : 1;
+        },
+        false));
+}
+
+enum class Place { Beside, Config };
+
+struct LocationCase {
+    const char* name;
+    mode_t programMode;
+    std::optional<mode_t> existingFileMode; // a color.ini already beside the program
+    bool configDirExists;
+    bool configDirWritable;
+    Place expected;
+};
+
+const LocationCase kLocationCases[] = {
+    {"writable program folder", 0777, std::nullopt, true, true, Place::Beside},
+    {"read-only program folder", 0555, std::nullopt, true, true, Place::Config},
+    {"writable file in a read-only folder", 0555, 0666, true, true, Place::Beside},
+    {"read-only file in a read-only folder", 0555, 0444, true, true, Place::Config},
+    {"missing config folder is created", 0555, std::nullopt, false, true, Place::Config},
+    {"config folder not creatable", 0555, std::nullopt, true, false, Place::Config},
+};
+
+TEST(SettingsFilePath, ChoosesWhereTheUserCanKeepTheFile) {
+    for (const LocationCase& c : kLocationCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto program = dir / "program";
+        const auto config = dir / "config";
+        std::filesystem::create_directory(program);
+        if (c.existingFileMode) {
+            writeBytes(program / "color.ini", recordWithTail(0x12));
+            ::chmod((program / "color.ini").c_str(), *c.existingFileMode);
+        }
+        ::chmod(program.c_str(), c.programMode);
+        if (c.configDirExists) {
+            std::filesystem::create_directory(config);
+            ::chmod(config.c_str(), c.configDirWritable ? 0777 : 0555);
+        } else {
+            ::chmod(dir.path().c_str(), 0777);
+        }
+
+        const auto beside = program / "color.ini";
+        const auto inConfig = config / "tintwell" / "color.ini";
+        const ChildOutcome outcome = runInChild(
+            [&](std::string& message) {
+                if (c.programMode != 0777 && ::access(program.c_str(), W_OK) == 0) {
+                    message = "the folder's permissions do not bind this user";
+                    return kChildSkip;
+                }
+                const auto chosen = settingsFilePath(program.string() + "/", config);
+                const auto wanted = c.expected == Place::Beside ? beside : inConfig;
+                if (chosen != wanted) {
+                    message = "chose " + chosen.string();
+                    return 1;
+                }
+                if (c.expected == Place::Config) {
+                    struct stat info {};
+                    const bool made = ::stat(inConfig.parent_path().c_str(), &info) == 0;
+                    if (made != c.configDirWritable) {
+                        message = "config folder made: " + std::to_string(made);
+                        return 1;
+                    }
+                    if (made && (info.st_mode & 0777) != 0700) {
+                        message = "config folder is not private";
+                        return 1;
+                    }
+                    IniRecord record;
+                    if (ReadIni(chosen, record) != c.configDirWritable) {
+                        message = "reading the chosen file did not match its folder";
+                        return 1;
+                    }
+                }
+                return 0;
+            },
+            true);
+        if (outcome.exited && outcome.exitCode == kChildSkip) {
+            GTEST_SKIP() << outcome.message;
+        }
+        ASSERT_TRUE(outcome.exited) << "child died from signal " << outcome.signal;
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+    }
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "settings/Settings.h"
+#include "settings/IniRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+TEST(IniRecordBytes, FieldsSitAtTheirOffsetsLittleEndian) {
+    const IniRecord record{0x01, 0x02, 0x1234, -2, 0x05, 0x06, 0x07, 0x08};
+    const std::array<uint8_t, 10> bytes{0x01, 0x02, 0x34, 0x12, 0xFE, 0xFF, 0x05, 0x06, 0x07, 0x08};
+
+    EXPECT_EQ(bytesFromRecord(record), bytes);
+    EXPECT_EQ(recordFromBytes(bytes), record);
+    const std::array<uint8_t, 12> longer{0x01, 0x02, 0x34, 0x12, 0xFE, 0xFF,
+                                         0x05, 0x06, 0x07, 0x08, 0x99, 0x99};
+    EXPECT_EQ(recordFromBytes(longer), record);
+    EXPECT_EQ(recordFromBytes({}), IniRecord{});
+}
+
+TEST(RoundHalfEven, NearestWithHalvesToEvenInEveryRoundingMode) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    const struct {
+        double in;
+        int32_t out;
+    } cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999999, 2},
+        {2.5000001, 3},
+        {-2.5000001, -3},
+        {-0.0, 0},
+        {17164.5, 17164},
+        {13261.5, 13262},
+        {1e300, kMax},
+        {-1e300, kMin},
+        {2147483647.4, kMax},
+        {-2147483648.6, kMin},
+        {std::nan(""), 0},
+        {std::numeric_limits<double>::infinity(), kMax},
+    };
+    const int previous = std::fegetround();
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        for (const auto& c : cases) {
+            EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in << " in rounding mode " << mode;
+        }
+    }
+    std::fesetround(previous);
+}
+
+struct CaptureCase {
+    const char* name;
+    IniRecord before;
+    Options options;
+    std::optional<PixelPoint> normalPosition;
+    double ownLeft;
+    double ownTop;
+    ScreenMetrics screen;
+    IniRecord after;
+};
+
+constexpr ScreenMetrics kScreen15{19200, 15360, 15, 15};
+constexpr IniRecord kBefore{3, 9, 777, 888, 1, 7, 1, 1};
+
+const CaptureCase kCaptureCases[] = {
+    {"normal position in twips",
+     kBefore,
+     {true, 0, false, false},
+     PixelPoint{100, 50},
+     -1,
+     -1,
+     kScreen15,
+     {3, 9, 750, 1500, 255, 0, 0, 0}},
+    {"normal position wins over own edges",
+     kBefore,
+     {},
+     PixelPoint{1, 2},
+     5000,
+     6000,
+     kScreen15,
+     {3, 9, 30, 15, 0, 0, 0, 0}},
+    // 3 * 12.5 = 37.5 -> 38 and 1 * 12.5 = 12.5 -> 12.
+    {"fractional twips per pixel round half to even",
+     kBefore,
+     {},
+     PixelPoint{3, 1},
+     0,
+     0,
+     ScreenMetrics{19200, 15360, 12.5, 12.5},
+     {3, 9, 12, 38, 0, 0, 0, 0}},
+    {"negative normal position kept",
+     kBefore,
+     {},
+     PixelPoint{-10, -20},
+     0,
+     0,
+     kScreen15,
+     {3, 9, -300, -150, 0, 0, 0, 0}},
+    {"normal position beyond 16 bits",
+     kBefore,
+     {},
+     PixelPoint{3000, -3000},
+     0,
+     0,
+     kScreen15,
+     {3, 9, -32768, 32767, 0, 0, 0, 0}},
+    {"fallback on own edges",
+     kBefore,
+     {},
+     std::nullopt,
+     1234.5,
+     99.5,
+     kScreen15,
+     {3, 9, 100, 1234, 0, 0, 0, 0}},
+    {"fallback at zero", kBefore, {}, std::nullopt, 0, 0, kScreen15, {3, 9, 0, 0, 0, 0, 0, 0}},
+    {"fallback negative left keeps its field",
+     kBefore,
+     {},
+     std::nullopt,
+     -15,
+     45,
+     kScreen15,
+     {3, 9, 45, 888, 0, 0, 0, 0}},
+    {"fallback negative top keeps its field",
+     kBefore,
+     {},
+     std::nullopt,
+     60,
+     -0.25,
+     kScreen15,
+     {3, 9, 777, 60, 0, 0, 0, 0}},
+    {"fallback beyond 16 bits",
+     kBefore,
+     {},
+     std::nullopt,
+     40000,
+     1e12,
+     kScreen15,
+     {3, 9, 32767, 32767, 0, 0, 0, 0}},
+    {"all options on",
+     kBefore,
+     {true, 1, true, true},
+     PixelPoint{0, 0},
+     0,
+     0,
+     kScreen15,
+     {3, 9, 0, 0, 255, 1, 255, 255}},
+    {"tag style 2",
+     kBefore,
+     {false, 2, false, false},
+     PixelPoint{0, 0},
+     0,
+     0,
+     kScreen15,
+     {3, 9, 0, 0, 0, 2, 0, 0}},
+    {"no first or second item checked gives 2",
+     kBefore,
+     {false, 5, false, false},
+     PixelPoint{0, 0},
+     0,
+     0,
+     kScreen15,
+     {3, 9, 0, 0, 0, 2, 0, 0}},
+    {"markers kept even when zero",
+     IniRecord{0, 0, 1, 1, 1, 1, 1, 1},
+     {},
+     PixelPoint{0, 0},
+     0,
+     0,
+     kScreen15,
+     {0, 0, 0, 0, 0, 0, 0, 0}},
+};
+
+TEST(CaptureSettings, Table) {
+    for (const CaptureCase& c : kCaptureCases) {
+        SCOPED_TRACE(c.name);
+        IniRecord record = c.before;
+        captureSettings(record, c.options, c.normalPosition, c.ownLeft, c.ownTop, c.screen);
+        EXPECT_EQ(bytesFromRecord(record), bytesFromRecord(c.after));
+    }
+}
+
+TEST(ApplySettings, DefaultsCheckMarksAndClampsTogether) {
+    IniRecord absent{0, 0, 32000, 32000, 0, 9, 255, 255};
+    const Options defaults = applySettings(absent, kScreen15);
+    EXPECT_EQ(absent, (IniRecord{0, 8, 0, 0, 1, 0, 0, 0}));
+    EXPECT_TRUE(defaults.tagOn);
+    EXPECT_EQ(defaults.tagCase, 0);
+    EXPECT_FALSE(defaults.lowerOn);
+    EXPECT_FALSE(defaults.frontOn);
+
+    // A screen narrower than the window itself puts the window's left edge off the screen.
+    IniRecord tiny{0, 8, 2000, 2000, 0, 0, 0, 0};
+    applySettings(tiny, ScreenMetrics{1500, 1500, 15, 15});
+    EXPECT_EQ(tiny.WinLeft, 1500 - 138 * 15);
+    EXPECT_EQ(tiny.WinTop, 1500 - 140 * 15);
+
+    // Screen metrics that would push the clamp beyond 16 bits stay storable.
+    IniRecord huge{0, 8, 0, 0, 0, 0, 0, 0};
+    applySettings(huge, ScreenMetrics{0, -1e9, 1e9, 15});
+    EXPECT_EQ(huge.WinLeft, std::numeric_limits<int16_t>::min());
+    EXPECT_EQ(huge.WinTop, std::numeric_limits<int16_t>::min());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+// A fresh directory under the system temp directory, searchable by every user so that a child
+// running as nobody can reach the files in it; removed with its content at the end.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void writeBytes(const std::filesystem::path& file, const Bytes& bytes);
+Bytes readBytes(const std::filesystem::path& file);
+ino_t inodeOf(const std::filesystem::path& file);
+// A tail long enough to span pages, with a pattern that shows any shifted or lost byte.
+Bytes patternTail(std::size_t size);
+
+// A child's return code that means "this cannot be tested here".
+constexpr int kChildSkip = 77;
+
+struct ChildOutcome {
+    bool exited = false; // false: killed by a signal (a crash, or the watchdog on a hang)
+    int exitCode = 0;    // the body's return value when exited
+    int signal = 0;      // the terminating signal otherwise
+    std::string message; // whatever the body reported
+};
+
+// Runs body in a forked child under a watchdog alarm, so a crash or a hang shows as an outcome
+// instead of taking the test runner down. With asNobody and when root, the child first drops
+// to uid/gid 65534. The body returns 0 on success, kChildSkip, or another code with a message.
+ChildOutcome runInChild(const std::function<int(std::string& message)>& body, bool asNobody);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "settings/IniRecord.h"
+
+// Two records that differ in every byte, so any mix of them is visible in the file.
+inline constexpr IniRecord kLoopRecordA{0x00, 0x08, 0x0102, 0x0304, 0xFF, 0x00, 0x00, 0xFF};
+inline constexpr IniRecord kLoopRecordB{0x11, 0x19, -0x5A5B, 0x7A7B, 0x00, 0x02, 0xFF, 0x00};
