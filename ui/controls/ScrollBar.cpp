@@ -3,6 +3,9 @@
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {
     setTracking(true);
+    // QScrollBar inverts keys for the sake of vertical bars; on a horizontal one that
+    // made the right arrow key lower the value.
+    setInvertedControls(orientation == Qt::Vertical);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::onValueChanged);
     connect(this, &QAbstractSlider::sliderPressed, this, &ScrollBar::onSliderPressed);
