@@ -70,7 +70,9 @@ frmmain::frmmain(Platform& platform, QWidget* parent)
     setFixedSize(kOuterWidth, kOuterHeight);
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tintwell"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tintwell-32.png")));
+    QIcon icon(QStringLiteral(":/icons/tintwell-32.png"));
+    icon.addFile(QStringLiteral(":/icons/tintwell-16.png"));
+    setWindowIcon(icon);
     createMenu();
     connectHandlers();
 }
