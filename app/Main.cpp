@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Startup.h"
+#include "app/frmabout.h"
 #include "platform/ProgramInfo.h"
 #include "platform/QtPlatform.h"
 #include "platform/SingleInstance.h"
@@ -83,6 +84,12 @@ int Main(int argc, char** argv) {
 }
 
 int Main(int argc, char** argv, Platform* platformOverride) {
+    // Answered before any window, connection or file is opened.
+    if (const std::optional<int> status = answerCommandLine(argc, argv)) {
+        return *status;
+    }
+    // Taken before Qt removes its own options from the arguments.
+    const std::string commandLine = commandLineText(argc, argv);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -132,6 +139,10 @@ int Main(int argc, char** argv, Platform* platformOverride) {
     window->layoutControls();
 
     frmmain& main = *window;
+    std::unique_ptr<frmabout> about;
+    main.onAbout = [&] {
+        about->showAbout();
+    };
     QObject::connect(instance.get(), &SingleInstance::activationRequested, &main,
                      [&main] { bringToFront(lastActiveWindow(main)); });
     main.onUnload = [&] {
@@ -147,12 +158,16 @@ int Main(int argc, char** argv, Platform* platformOverride) {
     };
 
     // 11. Splash decision.
-    const bool skip = skipsSplash(commandLineText(argc, argv));
-    (void)skip;
-    main.show();
+    about = std::make_unique<frmabout>(platform, main);
+    if (skipsSplash(commandLine)) {
+        about->skipSplash();
+    } else {
+        about->ShowSplash();
+    }
 
-    // 12. The event loop.
+    // 12. The event loop; shutdown ends it, and the About window goes with the program.
     const int status = QApplication::exec();
+    about.reset();
     window.reset();
     return status;
 }

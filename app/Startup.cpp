@@ -1,7 +1,36 @@
 #include "app/Startup.h"
 
+#include "app/frmabout.h"
+
+#include <cstdio>
+#include <cstring>
+
+const char* const kUsage = "Usage: tintwell [/pas] [--help] [--version]\n"
+                           "Tintwell chooses web-safe colours for a web page.\n"
+                           "  /pas       start without the splash window\n"
+                           "  --help     show this help and exit\n"
+                           "  --version  show the version and exit\n";
+
 bool skipsSplash(const std::string& commandLine) {
     const std::size_t start = commandLine.find_first_not_of(' ');
     const std::string text = start == std::string::npos ? std::string() : commandLine.substr(start);
     return text.substr(0, 4) == "/pas";
+}
+
+std::optional<int> answerCommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Tintwell %d.%d\n", kVersionMajor, kVersionMinor);
+            return 0;
+        }
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            std::fprintf(stderr, "tintwell: unknown option '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+    return std::nullopt;
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/controls/Label.h"
+#include "ui/controls/PictureBox.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class Platform;
+class frmmain;
+
+inline constexpr int kVersionMajor = 0;
+inline constexpr int kVersionMinor = 81;
+
+// "Ver " and the version as plain decimal numbers.
+std::string versionText(int major, int minor);
+
+// Int(n * r) for r uniform in [0, 1), from a generator seeded afresh from the clock.
+int randomBelow(int n);
+
+// The splash at start-up, and afterwards the modal About box with the final picture.
+class frmabout : public QDialog {
+    Q_OBJECT
+public:
+    frmabout(Platform& platform, frmmain& main);
+
+    void Form_Load();
+    // Centres the window on the screen, in twips as the screen reports them.
+    void place();
+    void ShowSplash();
+    void FinishSplash();
+    // The road without splash: the final picture at once and the main window shown.
+    void skipSplash();
+    void tim01_Timer();
+    void tim02_Timer();
+    void CmdOk_Click();
+    // The About command of the main window.
+    void showAbout();
+
+    // A sprite of image 4 to 7 drawn onto the picture through its mask.
+    void drawSprite(int image, int x, int y);
+
+    std::array<PictureBox*, 2> picabout{};
+    std::array<Label*, 2> lbl01{};
+    QPushButton* CmdOk = nullptr;
+    QTimer* tim01 = nullptr;
+    QTimer* tim02 = nullptr;
+
+    static constexpr int kWidth = 280;
+    static constexpr int kHeight = 200;
+
+Q_SIGNALS:
+    // The places of the last splash sprites, images 5, 4, 6 and 7 in drawing order.
+    void spritesDrawn(QList<QPoint> places);
+
+protected:
+    void reject() override {}
+
+private:
+    // Loads image 4..8 into picabout(1), which takes its size; returns the sprite height.
+    int loadImage(int image);
+
+    Platform& platform_;
+    frmmain& main_;
+    bool loaded_ = false;
+};
