@@ -11,9 +11,9 @@ TEST(SplashSwitch, OnlyPasAtTheStartSkips) {
         const char* commandLine;
         bool skips;
     } cases[] = {
-        {"/pas", true},   {"  /pas", true}, {"/pass", true}, {"/pas x", true},
-        {"/PAS", false},  {"-pas", false},  {"x /pas", false}, {"/pa", false},
-        {"", false},      {"   ", false},   {" /pa", false},   {"\t/pas", false},
+        {"/pas", true},  {"  /pas", true}, {"/pass", true},   {"/pas x", true},
+        {"/PAS", false}, {"-pas", false},  {"x /pas", false}, {"/pa", false},
+        {"", false},     {"   ", false},   {" /pa", false},   {"\t/pas", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(skipsSplash(c.commandLine), c.skips) << '"' << c.commandLine << '"';
