@@ -62,6 +62,7 @@ int32_t Label::foreColor() const {
 void Label::setForeColor(int32_t colour) {
     foreColor_ = colour & 0xFFFFFF;
     update();
+    Q_EMIT foreColorChanged();
 }
 
 void Label::setBackColor(int32_t colour) {

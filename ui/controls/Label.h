@@ -35,6 +35,7 @@ Q_SIGNALS:
     void mousePressed(int button, int x, int y);
     void mouseReleased(int button, int x, int y);
     void clicked();
+    void foreColorChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/main/frmmain.h"
 
+#include "colour/Contrast.h"
 #include "platform/Platform.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Fonts.h"
@@ -75,6 +76,7 @@ frmmain::frmmain(Platform& platform, QWidget* parent)
     setWindowIcon(icon);
     createMenu();
     connectHandlers();
+    updateContrast();
 }
 
 frmmain::~frmmain() = default;
@@ -198,6 +200,7 @@ void frmmain::createMenu() {
     MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), QStringLiteral("小文字でコピー"), true);
     separator(MnuSetting, QStringLiteral("bar01"));
     MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), QStringLiteral("常に手前"), true);
+    MnuCss = item(MnuPopup, QStringLiteral("MnuCss"), QStringLiteral("CSSをコピー"), false);
     separator(MnuPopup, QStringLiteral("bar02"));
     MnuHelp = item(MnuPopup, QStringLiteral("MnuHelp"), QStringLiteral("ヘルプ"), false);
     separator(MnuPopup, QStringLiteral("bar05"));
@@ -221,6 +224,7 @@ void frmmain::connectHandlers() {
     }
     for (int i = 0; i < 4; ++i) {
         connect(lblmoji[i], &Label::clicked, this, [this, i] { lblmoji_Click(i); });
+        connect(lblmoji[i], &Label::foreColorChanged, this, &frmmain::updateContrast);
         connect(lblmoji[i], &Label::mousePressed, this,
                 [this](int button, int, int) { popupOnRightButton(button); });
     }
@@ -235,6 +239,7 @@ void frmmain::connectHandlers() {
         connect(MnuTOption[i], &QAction::triggered, this, [this, i] { MnuTOption_Click(i); });
     }
     connect(MnuFront, &QAction::triggered, this, &frmmain::MnuFront_Click);
+    connect(MnuCss, &QAction::triggered, this, &frmmain::MnuCss_Click);
     connect(MnuHelp, &QAction::triggered, this, &frmmain::MnuHelp_Click);
     connect(MnuAbout, &QAction::triggered, this, &frmmain::MnuAbout_Click);
     connect(MnuEnd, &QAction::triggered, this, &frmmain::MnuEnd_Click);
@@ -295,7 +300,17 @@ void frmmain::layoutControls() {
 
 void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
     strip_.RepaintBackground(colour, step);
+    updateContrast();
     Q_EMIT backgroundRepainted(colour);
+}
+
+void frmmain::updateContrast() {
+    const int32_t background = picmain[1]->backColor();
+    for (int i = 0; i < 4; ++i) {
+        lblmoji[i]->setToolTip(
+            QString::fromStdString(contrastTooltip(lblmoji[i]->foreColor(), background)));
+    }
+    lblcolor[1]->setToolTip(lblmoji[MojiIndex]->toolTip());
 }
 
 void frmmain::mousePressEvent(QMouseEvent* event) {

@@ -74,6 +74,7 @@ public:
 
     QMenu* MnuPopup = nullptr;
     QMenu* MnuSetting = nullptr;
+    QAction* MnuCss = nullptr;
     QAction* MnuTag = nullptr;
     std::array<QAction*, 3> MnuTOption{};
     QAction* MnuChild = nullptr;
@@ -94,6 +95,7 @@ public:
     void lblcolor_MouseDown(int index, int button);
     void lblcolor_MouseUp(int index);
     void MnuTOption_Click(int index);
+    void MnuCss_Click();
     void MnuFront_Click();
     void MnuHelp_Click();
     void MnuAbout_Click();
@@ -118,6 +120,9 @@ private:
     void colourUpdate(int index);
     void assignArmed(ScrollBar* bar, int value);
     void selectSample(int index);
+    void settleCodeCase();
+    // Contrast of each role's sample on the background, as tooltips; follows every change.
+    void updateContrast();
     int tagStyle() const;
     clshsv& hsv();
 

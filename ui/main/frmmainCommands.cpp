@@ -1,3 +1,4 @@
+#include "colour/Contrast.h"
 #include "colour/CopyText.h"
 #include "platform/Platform.h"
 #include "ui/main/Module.h"
@@ -22,10 +23,8 @@ int frmmain::tagStyle() const {
     return MnuTOption[1]->isChecked() ? 1 : 2;
 }
 
-void frmmain::lblcolor_MouseDown(int index, int) {
-    lblcolor[index]->setCursor(imgmouse[1]);
-    const bool clipboardTaken = platform_.clipboardClear();
-
+// The copy's letter case stays on the labels and in the role codes until the next pick.
+void frmmain::settleCodeCase() {
     const bool lower = MnuChild->isChecked();
     auto settle = [lower](const QString& code) {
         return lower ? code.toLower() : code.toUpper();
@@ -36,6 +35,12 @@ void frmmain::lblcolor_MouseDown(int index, int) {
     for (Label* label : lblcolor) {
         label->setCaption(settle(label->caption()));
     }
+}
+
+void frmmain::lblcolor_MouseDown(int index, int) {
+    lblcolor[index]->setCursor(imgmouse[1]);
+    const bool clipboardTaken = platform_.clipboardClear();
+    settleCodeCase();
 
     const std::string text = MakeCopyText(index, lblcolor[0]->caption().toStdString(),
                                           lblcolor[1]->caption().toStdString(), MojiColor,
@@ -43,6 +48,15 @@ void frmmain::lblcolor_MouseDown(int index, int) {
     // A clipboard held by another program is skipped silently; the settled codes stay.
     if (clipboardTaken) {
         platform_.clipboardSetText(QString::fromStdString(text));
+    }
+}
+
+void frmmain::MnuCss_Click() {
+    const bool clipboardTaken = platform_.clipboardClear();
+    settleCodeCase();
+    if (clipboardTaken) {
+        platform_.clipboardSetText(
+            QString::fromStdString(MakeCssText(lblcolor[0]->caption().toStdString(), MojiColor)));
     }
 }
 

@@ -104,6 +104,7 @@ void frmmain::lblmoji_Click(int index) {
     lblcolor[1]->setCaption(qs(MojiColor[index]));
     lblmoji[index]->setBorderStyle(1);
     MojiIndex = index;
+    updateContrast();
 }
 
 void frmmain::Lstcolor_DblClick() {
@@ -146,4 +147,5 @@ void frmmain::Lstcolor_DblClick() {
     HSrhsv[3]->setValue(H);
     HSrhsv[4]->setValue(S);
     HSrhsv[5]->setValue(V);
+    updateContrast();
 }

@@ -19,8 +19,9 @@ protected:
 
 TEST_F(Copying, FirstStartBodyTag) {
     pressCode(0);
-    EXPECT_EQ(copied(), QStringLiteral("<Body Bgcolor=\"#FFFFFF\" Text=\"#000000\" Link=\"#0000FF\" "
-                                       "Vlink=\"#CC0000\" Alink=\"#00CC00\">"));
+    EXPECT_EQ(copied(),
+              QStringLiteral("<Body Bgcolor=\"#FFFFFF\" Text=\"#000000\" Link=\"#0000FF\" "
+                             "Vlink=\"#CC0000\" Alink=\"#00CC00\">"));
     EXPECT_EQ(copied().size(), 86);
 }
 
@@ -54,8 +55,9 @@ TEST_F(Copying, StylesShapeTheTagWords) {
     window->MnuChild->setChecked(true);
     window->MnuTOption_Click(1);
     pressCode(0);
-    EXPECT_EQ(copied(), QStringLiteral("<BODY BGCOLOR=\"#ffffff\" TEXT=\"#000000\" LINK=\"#0000ff\" "
-                                       "VLINK=\"#cc0000\" ALINK=\"#00cc00\">"));
+    EXPECT_EQ(copied(),
+              QStringLiteral("<BODY BGCOLOR=\"#ffffff\" TEXT=\"#000000\" LINK=\"#0000ff\" "
+                             "VLINK=\"#cc0000\" ALINK=\"#00cc00\">"));
     window->MnuTOption_Click(2);
     pressCode(1);
     EXPECT_EQ(copied(), QStringLiteral("<font color=\"#000000\">"));
@@ -155,7 +157,9 @@ TEST_F(Menu, HelpOpensTheFileBesideTheProgram) {
 
 TEST_F(Menu, ExitClosesTheWindowThroughItsUnload) {
     int unloads = 0;
-    window->onUnload = [&] { ++unloads; };
+    window->onUnload = [&] {
+        ++unloads;
+    };
     window->MnuEnd->trigger();
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(window->isVisible());

@@ -137,8 +137,8 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
         return list;
     };
     EXPECT_EQ(names(window->MnuPopup),
-              (QStringList{"MnuSetting=設定", "bar02=-", "MnuHelp=ヘルプ", "bar05=-",
-                           "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
+              (QStringList{"MnuSetting=設定", "MnuCss=CSSをコピー", "bar02=-", "MnuHelp=ヘルプ",
+                           "bar05=-", "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
     EXPECT_EQ(names(window->MnuSetting),
               (QStringList{"MnuTag=タグを付けてコピー", "MnuTOption_0=タグは先頭のみ大文字",
                            "MnuTOption_1=タグは大文字でコピー", "MnuTOption_2=タグは小文字でコピー",

@@ -1,0 +1,64 @@
+#include "WindowFixture.h"
+
+namespace {
+
+using Readout = WindowTest;
+
+QString tip(const char* ratio, const char* grade) {
+    return QStringLiteral("コントラスト比 %1:1 (%2)")
+        .arg(QLatin1String(ratio), QString::fromUtf8(grade));
+}
+
+TEST_F(Readout, SamplesCarryTheirContrastOnTheBackground) {
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("21.0", "AAA"));
+    EXPECT_EQ(window->lblmoji[1]->toolTip(), tip("8.5", "AAA")); // 0000FF on white: 8.59
+    EXPECT_EQ(window->lblmoji[2]->toolTip(), tip("6.4", "AA"));
+    EXPECT_EQ(window->lblmoji[3]->toolTip(), tip("2.4", "不足"));
+    EXPECT_EQ(window->lblcolor[1]->toolTip(), window->lblmoji[0]->toolTip());
+}
+
+TEST_F(Readout, FollowsPicksBarsRestoresAndRoleSelection) {
+    pressStrip(12, swatchRow(0)); // black background
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("1.0", "不足"));
+    pressStrip(12, swatchRow(215), Qt::RightButton); // white text
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("21.0", "AAA"));
+    window->HSrhsv[5]->setValue(40); // text value down to 40 %: 666666 on black
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("3.6", "AA (大きな文字)"));
+    EXPECT_EQ(window->lblcolor[1]->toolTip(), window->lblmoji[0]->toolTip());
+    QTest::mouseClick(window->lblmoji[1], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(window->lblcolor[1]->toolTip(), window->lblmoji[1]->toolTip());
+    doubleClickHistory(0); // the black background again... through its entry
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("3.6", "AA (大きな文字)"));
+    doubleClickHistory(1); // the white Text entry selects Text again
+    EXPECT_EQ(window->lblcolor[1]->toolTip(), tip("21.0", "AAA"));
+}
+
+using CssCopy = WindowTest;
+
+TEST_F(CssCopy, CopiesTheWholePageInTheChosenCase) {
+    window->MnuCss->trigger();
+    EXPECT_EQ(
+        platform.clipboardText,
+        QStringLiteral("body { background-color: #FFFFFF; color: #000000; } a:link { color: "
+                       "#0000FF; } a:visited { color: #CC0000; } a:active { color: #00CC00; }"));
+    window->MnuChild->setChecked(true);
+    pressStrip(12, swatchRow(51));
+    window->MnuCss->trigger();
+    EXPECT_EQ(
+        platform.clipboardText,
+        QStringLiteral("body { background-color: #336699; color: #000000; } a:link { color: "
+                       "#0000ff; } a:visited { color: #cc0000; } a:active { color: #00cc00; }"));
+    // Like a copy, it leaves the codes in the chosen case.
+    EXPECT_EQ(code(0), QStringLiteral("336699"));
+    EXPECT_EQ(window->moji()[1], "0000ff");
+}
+
+TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithASeparatorAfter) {
+    const QList<QAction*> items = window->MnuPopup->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[0]->menu(), window->MnuSetting);
+    EXPECT_EQ(items[1], window->MnuCss);
+    EXPECT_TRUE(items[2]->isSeparator());
+}
+
+} // namespace
