@@ -30,7 +30,9 @@ std::optional<QImage> paletteFromMimeData(const QMimeData* data) {
     QList<QRgb> table;
     table.reserve(entries);
     for (qsizetype i = 0; i < entries; ++i) {
-        const auto byte = [&](qsizetype k) { return uchar(bytes[i * 4 + k]); };
+        const auto byte = [&](qsizetype k) {
+            return uchar(bytes[i * 4 + k]);
+        };
         table.append(qRgb(byte(2), byte(1), byte(0)));
     }
     // A palette has no pixels to show; one transparent pixel carries the table.

@@ -112,22 +112,32 @@ bool QtPlatform::clipboardClear() {
     return true;
 }
 
+namespace {
+
+// On X11 taking the clipboard can fail; elsewhere Qt keeps the data in-process and has no
+// ownership to report.
+bool taken(const QClipboard* clipboard) {
+    return clipboard->ownsClipboard() || !clipboard->supportsSelection();
+}
+
+} // namespace
+
 bool QtPlatform::clipboardSetText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
-    return clipboard->ownsClipboard() || !clipboard->supportsSelection();
+    return taken(clipboard);
 }
 
 bool QtPlatform::clipboardPutPalette(const QImage& picture) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(paletteMimeData(picture));
-    return clipboard->ownsClipboard() || !clipboard->supportsSelection();
+    return taken(clipboard);
 }
 
 std::optional<QImage> QtPlatform::clipboardPalette() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // Only our own data is read back: asking another program could block the event thread.
-    if (clipboard->supportsSelection() && !clipboard->ownsClipboard()) {
+    if (!taken(clipboard)) {
         return std::nullopt;
     }
     return paletteFromMimeData(clipboard->mimeData());
