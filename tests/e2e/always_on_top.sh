@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The menu's always-on-top command switches the window manager's "above" state on and off
+# and leaves the window where it is.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+start_xvfb 24
+start_wm
+start_app /pas
+wait_main_window 10
+
+has_popups() { (($(count_popups) >= $1)); }
+no_popups() { (($(count_popups) == 0)); }
+is_above() { xprop -id "$E2E_WIN" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE'; }
+is_not_above() { ! is_above; }
+
+# Right press on a free spot of the client area, then the submenu "設定" (first item)
+# and in it "常に手前" (its last item).
+choose_always_on_top() {
+    press_client 3 120 10
+    wait_until 5 has_popups 1 || fail "no popup menu"
+    xdotool key Down Right
+    wait_until 5 has_popups 2 || fail "the submenu did not open"
+    xdotool key Up Return
+    wait_until 5 no_popups || fail "the menu stayed open"
+}
+
+is_not_above || fail "the window starts above the others"
+before=$(client_geometry "$E2E_WIN")
+choose_always_on_top
+wait_until 5 is_above || fail "choosing 常に手前 did not set _NET_WM_STATE_ABOVE"
+[ "$(client_geometry "$E2E_WIN")" = "$before" ] ||
+    fail "the window moved from $before to $(client_geometry "$E2E_WIN")"
+choose_always_on_top
+wait_until 5 is_not_above || fail "choosing 常に手前 again kept _NET_WM_STATE_ABOVE"
+[ "$(client_geometry "$E2E_WIN")" = "$before" ] ||
+    fail "the window moved from $before to $(client_geometry "$E2E_WIN")"

@@ -1,0 +1,297 @@
+# Shared helpers of the end-to-end tests; each test sources this after `set -euo pipefail`.
+# Every test runs the real binary on an X server of its own, from a copy in a fresh temp
+# directory, and kills all it started when it exits.
+
+E2E_PIDS=()
+E2E_TMP=
+
+e2e_log() { printf '%s\n' "$*" >&2; }
+
+fail() {
+    e2e_log "FAIL: $*"
+    exit 1
+}
+
+# Exit with CTest's skip code when a tool the test drives is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || {
+            e2e_log "SKIP: $tool is not installed"
+            exit 77
+        }
+    done
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s; fails when the deadline passes.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# A child that has ended stays a zombie until it is waited for, and kill -0 still finds it.
+is_running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat:0:1}" != Z ]
+}
+
+is_gone() { ! is_running "$1"; }
+
+terminate() {
+    if is_running "$1"; then
+        kill -TERM "$1" 2>/dev/null || true
+    fi
+}
+
+e2e_cleanup() {
+    local status=$?
+    local index pid
+    # Programs first, the X server last, so nothing sees its display vanish under it.
+    for ((index = ${#E2E_PIDS[@]} - 1; index >= 0; index--)); do
+        terminate "${E2E_PIDS[index]}"
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait_until 3 is_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    if ((status != 0)) && [ -n "$E2E_TMP" ]; then
+        local log
+        for log in "$E2E_TMP"/*.log; do
+            [ -s "$log" ] || continue
+            e2e_log "--- last lines of ${log##*/}:"
+            tail -n 20 "$log" >&2
+        done
+    fi
+    if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
+        rm -rf "$E2E_TMP"
+    fi
+}
+
+# e2e_setup BINARY: a fresh temp directory with a copy of the program and a private
+# environment; HOME and the config and runtime directories all point into it.
+e2e_setup() {
+    local binary=$1
+    [ -x "$binary" ] || fail "no executable at $binary"
+    require_tools Xvfb xdotool xclip xprop xwininfo import convert timeout
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    E2E_APP_DIR=$E2E_TMP/app
+    mkdir -p "$E2E_APP_DIR" "$E2E_TMP/home/.config"
+    cp "$binary" "$E2E_APP_DIR/tintwell"
+    export HOME=$E2E_TMP/home
+    export XDG_CONFIG_HOME=$HOME/.config
+    export TINTWELL_RUNTIME_DIR
+    TINTWELL_RUNTIME_DIR=$(new_private_dir runtime)
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(new_private_dir xdg-runtime)
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY
+}
+
+# A new 0700 directory in the temp directory; prints its path.
+new_private_dir() {
+    mktemp -d "$E2E_TMP/$1.XXXXXX"
+}
+
+x_answers() { xprop -root WM_NAME >/dev/null 2>&1; }
+
+# start_xvfb DEPTH: an X server of our own on a free display; exports DISPLAY.
+start_xvfb() {
+    local depth=$1
+    local fdfile=$E2E_TMP/displayfd.$depth
+    : >"$fdfile"
+    Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp 3>"$fdfile" \
+        >>"$E2E_TMP/xvfb.log" 2>&1 &
+    local pid=$!
+    E2E_PIDS+=("$pid")
+    E2E_XVFB_PID=$pid
+    # Xvfb picks a free display and writes its number once it listens.
+    wait_until 10 grep -q '^[0-9][0-9]*$' "$fdfile" || fail "Xvfb (depth $depth) did not start"
+    DISPLAY=:$(head -n 1 "$fdfile")
+    export DISPLAY
+    local alive=no
+    wait_until 10 x_answers || {
+        is_running "$pid" && alive=yes
+        fail "Xvfb on $DISPLAY (depth $depth, still running: $alive) takes no clients"
+    }
+}
+
+# Ends the X server started last and the programs started after it.
+stop_xvfb() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        if [ "$pid" != "$E2E_XVFB_PID" ]; then
+            terminate "$pid"
+        fi
+    done
+    terminate "$E2E_XVFB_PID"
+    wait_until 5 is_gone "$E2E_XVFB_PID" || kill -KILL "$E2E_XVFB_PID" 2>/dev/null || true
+}
+
+wm_is_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_wm() {
+    require_tools openbox
+    openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
+    local pid=$!
+    E2E_PIDS+=("$pid")
+    local alive=no
+    wait_until 10 wm_is_ready || {
+        is_running "$E2E_XVFB_PID" && alive=yes
+        fail "openbox did not take $DISPLAY (Xvfb still running: $alive)"
+    }
+}
+
+# start_app [ARGS...]: runs the copied program from its own directory; sets E2E_APP_PID.
+start_app() {
+    local log=$E2E_TMP/app.${#E2E_PIDS[@]}.log
+    (cd "$E2E_APP_DIR" && exec ./tintwell "$@") >"$log" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_PIDS+=("$E2E_APP_PID")
+}
+
+# Prints the ids of mapped top-level windows titled exactly "Tintwell" (xdotool's
+# name match ignores case, so the title is checked again).
+tintwell_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Tintwell$' 2>/dev/null || true); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Tintwell" ]; then
+            printf '%s\n' "$id"
+        fi
+    done
+    return 0
+}
+
+# The process that owns a window, as its _NET_WM_PID tells.
+window_pid() { xprop -id "$1" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p'; }
+
+count_tintwell_windows() { tintwell_windows | wc -l; }
+
+has_tintwell_window() { [ "$(count_tintwell_windows)" -ge 1 ]; }
+
+# wait_main_window [SECONDS]: waits for the window to map; sets E2E_WIN.
+wait_main_window() {
+    wait_until "${1:-10}" has_tintwell_window || fail "no window titled \"Tintwell\" mapped"
+    E2E_WIN=$(tintwell_windows | head -n 1)
+}
+
+# Prints "X Y WIDTH HEIGHT" of a window's client area in root coordinates.
+client_geometry() {
+    xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 }
+        /Absolute upper-left Y/ { y = $2 }
+        /^ *Width/ { w = $2 }
+        /^ *Height/ { h = $2 }
+        END { printf "%d %d %d %d\n", x, y, w, h }'
+}
+
+# Prints the ids of the program's mapped windows other than the main one: its popups.
+popup_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^tintwell$' 2>/dev/null || true); do
+        if [ "$id" != "$E2E_WIN" ]; then
+            printf '%s\n' "$id"
+        fi
+    done
+    return 0
+}
+
+count_popups() { popup_windows | wc -l; }
+
+# press_client BUTTON X Y: a click of BUTTON at client pixel (X, Y) of the main window.
+press_client() {
+    local button=$1 x=$2 y=$3 ox oy _w _h
+    read -r ox oy _w _h < <(client_geometry "$E2E_WIN")
+    # One xdotool run: its --sync waits forever when the pointer is already there, and here
+    # the pointer has been seen to spring back when the moving xdotool exits.
+    xdotool mousemove $((ox + x)) $((oy + y)) click "$button"
+}
+
+# snapshot FILE: the main window's client area as an ImageMagick pixel table, one
+# "x,y: (r,g,b)  #RRGGBB ..." line per pixel, in client coordinates.
+snapshot() {
+    local out=$1 ox oy w h
+    read -r ox oy w h < <(client_geometry "$E2E_WIN")
+    import -window root "$E2E_TMP/root.png"
+    convert "$E2E_TMP/root.png" -crop "${w}x${h}+${ox}+${oy}" +repage -alpha off -depth 8 \
+        txt:- >"$out"
+}
+
+# pixel TABLE X Y: prints the RRGGBB code of one pixel of a snapshot.
+pixel() {
+    awk -v at="$2,$3:" '$1 == at { sub(/^#/, "", $3); print substr($3, 1, 6); exit }' "$1"
+}
+
+# rect_mismatch TABLE X0 Y0 X1 Y1 RRGGBB: prints the first pixel of the inclusive
+# rectangle that is not RRGGBB, or nothing when all are.
+rect_mismatch() {
+    awk -v x0="$2" -v y0="$3" -v x1="$4" -v y1="$5" -v want="#$6" '
+        {
+            split($1, at, /[,:]/)
+            x = at[1] + 0
+            y = at[2] + 0
+            if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && substr($3, 1, 7) != want) {
+                print x "," y " is " substr($3, 2, 6)
+                exit
+            }
+        }' "$1"
+}
+
+# expect_rect TABLE X0 Y0 X1 Y1 RRGGBB WHAT: fails unless the whole rectangle is RRGGBB.
+expect_rect() {
+    local mismatch
+    mismatch=$(rect_mismatch "$1" "$2" "$3" "$4" "$5" "$6")
+    [ -z "$mismatch" ] || fail "$7: client pixel $mismatch, expected $6"
+}
+
+# region TABLE X Y WIDTH HEIGHT: the pixel colours of a rectangle, one line per pixel
+# relative to its corner, so two regions compare with `cmp`.
+region() {
+    awk -v x0="$2" -v y0="$3" -v w="$4" -v h="$5" '
+        {
+            split($1, at, /[,:]/)
+            x = at[1] - x0
+            y = at[2] - y0
+            if (x >= 0 && x < w && y >= 0 && y < h) print x "," y, substr($3, 1, 7)
+        }' "$1"
+}
+
+# client_pixel_is X Y RRGGBB: takes a fresh snapshot and tests one pixel.
+client_pixel_is() {
+    snapshot "$E2E_TMP/poll.txt"
+    [ "$(pixel "$E2E_TMP/poll.txt" "$1" "$2")" = "$3" ]
+}
+
+# Waits until the window shows its content: swatch 0, black, at the strip's top.
+wait_first_paint() {
+    wait_until 5 client_pixel_is 7 36 000000 || fail "the window shows no strip"
+}
+
+# The clipboard's text, or nothing when no one owns it.
+clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+
+clipboard_targets() { timeout 5 xclip -o -selection clipboard -t TARGETS 2>/dev/null || true; }
+
+clipboard_is() { [ "$(clipboard_text | od -An -c)" = "$(printf '%s' "$1" | od -An -c)" ]; }
+
+# expect_clipboard TEXT WHAT: waits until the clipboard holds exactly TEXT, byte for byte.
+expect_clipboard() {
+    wait_until 5 clipboard_is "$1" ||
+        fail "$2: clipboard holds '$(clipboard_text)', expected '$1'"
+}
+
+# wait_exit PID SECONDS: waits for a child to end and sets E2E_STATUS to its exit status.
+# shellcheck disable=SC2034 # the tests read E2E_STATUS
+wait_exit() {
+    wait_until "$2" is_gone "$1" || fail "process $1 still runs after $2 s"
+    E2E_STATUS=0
+    wait "$1" || E2E_STATUS=$?
+}
