@@ -1,0 +1,169 @@
+#include "platform/FakePlatform.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Module.h"
+#include "ui/main/frmmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Counts the paint events a widget really receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// The main window brought up through the start-up steps, shown, as the user has it.
+struct ShownWindow {
+    FakePlatform platform;
+    frmmain window{platform};
+    int repaints = 0;
+
+    ShownWindow() {
+        ColorDepth = colorDepthText(platform.depth.bitsPerPixel, platform.depth.planes);
+        ChangeSkip = 0;
+        window.Form_Load();
+        window.LoadStrip();
+        window.ShowStrip();
+        window.lblcolor[0]->setCaption(QStringLiteral("FFFFFF"));
+        window.lblcolor[1]->setCaption(QStringLiteral("000000"));
+        window.layoutControls();
+        window.show();
+        QObject::connect(&window, &frmmain::backgroundRepainted, &window, [this] { ++repaints; });
+        QElapsedTimer waited;
+        waited.start();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+               waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+ShownWindow* shown = nullptr;
+
+enum class Paint { Repaint, EventLoop };
+
+// One whole repaint of the background per iteration, painted on screen before the next.
+void repaintBackground(benchmark::State& state, Paint paint) {
+    frmmain& window = shown->window;
+    QWidget* surface = window.picmain[1]->client();
+    QCoreApplication::processEvents();
+    PaintCounter counter(surface);
+    const int32_t colours[] = {0x996633, 0x336699};
+    int next = 0;
+    for (auto _ : state) {
+        window.RepaintBackground(colours[next], PictureStep::Keep);
+        next ^= 1;
+        if (paint == Paint::Repaint) {
+            surface->repaint();
+        } else {
+            QCoreApplication::processEvents();
+        }
+    }
+    state.counters["paints_per_repaint"] = double(counter.paints) / double(state.iterations());
+    if (counter.paints < state.iterations()) {
+        state.SkipWithError("the strip surface was not painted at every repaint");
+    }
+    QCoreApplication::processEvents();
+}
+
+constexpr int kDragSteps = 1000;
+constexpr int kHueMaximum = 360;
+
+// 0, 1, ... 360, 359, ... 0, 1, ...: every step a different value.
+int hueAt(int64_t step) {
+    const int64_t phase = step % (2 * kHueMaximum);
+    return int(phase <= kHueMaximum ? phase : 2 * kHueMaximum - phase);
+}
+
+// A thumb drag of the background hue bar, 1,000 scroll steps per iteration.
+void barDrag(benchmark::State& state, bool paintEachStep) {
+    frmmain& window = shown->window;
+    ScrollBar* bar = window.HSrhsv[0];
+    {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(hueAt(0));
+    }
+    QCoreApplication::processEvents();
+    PaintCounter counter(window.picmain[1]->client());
+    const int repaintsBefore = shown->repaints;
+    int64_t step = 0;
+    for (auto _ : state) {
+        bar->setSliderDown(true);
+        for (int i = 0; i < kDragSteps; ++i) {
+            bar->setValue(hueAt(++step));
+            if (paintEachStep) {
+                QCoreApplication::processEvents();
+            }
+        }
+        bar->setSliderDown(false);
+        if (!paintEachStep) {
+            QCoreApplication::processEvents();
+        }
+    }
+    const int64_t steps = state.iterations() * kDragSteps;
+    state.counters["steps"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+    state.counters["paints_per_step"] = double(counter.paints) / double(steps);
+    // Every step repaints once, and the release that ends each drag adds nothing.
+    if (shown->repaints - repaintsBefore != steps) {
+        state.SkipWithError("the drag did not repaint exactly once per step");
+    }
+    if (ChangeSkip != 0) {
+        state.SkipWithError("the release left the change flag armed");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Figures from a desktop would depend on its compositor; the offscreen platform does not.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerFontSubstitutes();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    auto window = std::make_unique<ShownWindow>();
+    shown = window.get();
+
+    benchmark::RegisterBenchmark("RepaintBackground/repaint", repaintBackground, Paint::Repaint)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("RepaintBackground/event_loop", repaintBackground,
+                                 Paint::EventLoop)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BarDrag/paint_each_step", barDrag, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BarDrag/paint_at_release", barDrag, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    shown = nullptr;
+    window.reset();
+    return 0;
+}
