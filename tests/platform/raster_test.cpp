@@ -198,3 +198,44 @@ INSTANTIATE_TEST_SUITE_P(Backgrounds, MaskedDrawingTest,
                          testing::Values(kBlack, kWhite, pixelFromColour(0x336699)));
 
 } // namespace
+
+// Rows are worked in vectors with an overlapping last one; every width and offset must
+// still combine each pixel exactly once, from its value before the call.
+TEST(RasterRows, EveryWidthCombinesEachPixelOnce) {
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed | kOpaque;
+    };
+    for (int width = 1; width <= 40; ++width) {
+        for (int x : {0, 3, 5}) {
+            Surface source = makeSurface(width, 3, 0);
+            Surface dest = makeSurface(width + 7, 3, 0);
+            for (uint32_t& pixel : source.bits) {
+                pixel = next();
+            }
+            for (uint32_t& pixel : dest.bits) {
+                pixel = next();
+            }
+            for (RasterOp op : {RasterOp::SRCCOPY, RasterOp::SRCERASE, RasterOp::SRCINVERT}) {
+                Surface result = dest;
+                BitBlt(result, x, 0, width, 3, source, 0, 0, op);
+                for (int y = 0; y < 3; ++y) {
+                    for (int column = 0; column < dest.width; ++column) {
+                        const uint32_t d = dest.at(column, y);
+                        uint32_t want = d;
+                        if (column >= x && column < x + width) {
+                            const uint32_t s = source.at(column - x, y);
+                            want = op == RasterOp::SRCCOPY    ? s
+                                   : op == RasterOp::SRCERASE ? (s & ~d)
+                                                              : (s ^ d);
+                            want |= kOpaque;
+                        }
+                        ASSERT_EQ(result.at(column, y), want)
+                            << "width " << width << " x " << x << " column " << column;
+                    }
+                }
+            }
+        }
+    }
+}
