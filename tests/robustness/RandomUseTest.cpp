@@ -1,0 +1,250 @@
+#include "RandomUser.h"
+#include "Watchdog.h"
+
+#include "app/frmabout.h"
+#include "colour/History.h"
+#include "platform/FakePlatform.h"
+#include "ui/main/Module.h"
+#include "ui/main/frmmain.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+constexpr uint32_t kDefaultSeed = 1;
+constexpr int kDefaultEvents = 500;
+// Far above what one event takes even under the sanitizers; only a hang gets near it.
+constexpr std::chrono::seconds kEventBound{30};
+
+// A whole decimal number from the environment, or the default when the variable is unset.
+template <typename Number> Number fromEnvironment(const char* name, Number fallback) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) {
+        return fallback;
+    }
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(value, &end, 10);
+    if (*end != '\0' || value[0] == '-') {
+        ADD_FAILURE() << name << "=" << value << " is not a whole number; using " << fallback;
+        return fallback;
+    }
+    return static_cast<Number>(number);
+}
+
+bool isHexCode(const QString& code, bool upperOnly) {
+    static const QRegularExpression anyCase(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    static const QRegularExpression upper(QStringLiteral("^[0-9A-F]{6}$"));
+    return (upperOnly ? upper : anyCase).match(code).hasMatch();
+}
+
+int32_t colourOfCode(const QString& code) {
+    const uint32_t rgb = code.toUInt(nullptr, 16);
+    return int32_t(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+}
+
+// What must hold after every complete user action; the first broken rule, or "".
+std::string brokenInvariant(const frmmain& window, const FakePlatform& platform) {
+    std::ostringstream out;
+    for (int i = 0; i < 2; ++i) {
+        const QString code = window.lblcolor[i]->caption();
+        if (!isHexCode(code, false)) {
+            out << "lblcolor(" << i << ") shows '" << code.toStdString() << "'";
+            return out.str();
+        }
+    }
+    const int32_t background = colourOfCode(window.lblcolor[0]->caption());
+    if (window.picmain[1]->backColor() != background ||
+        window.picmain[0]->backColor() != background) {
+        out << "background code " << window.lblcolor[0]->caption().toStdString()
+            << " but the strip is " << std::hex << window.picmain[1]->backColor()
+            << " and the preview " << window.picmain[0]->backColor();
+        return out.str();
+    }
+
+    const ListBox& list = *window.Lstcolor;
+    if (list.count() > kHistoryMax) {
+        out << "history holds " << list.count() << " entries";
+        return out.str();
+    }
+    for (int i = 0; i < list.count(); ++i) {
+        const QString entry = list.list(i);
+        if (!readHistoryEntry(entry.toStdString()) || !isHexCode(entry.left(6), true)) {
+            out << "history entry " << i << " is '" << entry.toStdString() << "'";
+            return out.str();
+        }
+        if (i > 0 && entry.left(6) == list.list(i - 1).left(6)) {
+            out << "history entries " << i - 1 << " and " << i << " share the code "
+                << entry.left(6).toStdString();
+            return out.str();
+        }
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        const ScrollBar& bar = *window.HSrhsv[i];
+        const int maximum = i % 3 == 0 ? 360 : 100;
+        if (bar.minimum() != 0 || bar.maximum() != maximum || bar.value() < 0 ||
+            bar.value() > maximum) {
+            out << "HSrhsv(" << i << ") is " << bar.value() << " in " << bar.minimum() << ".."
+                << bar.maximum();
+            return out.str();
+        }
+    }
+    const ScrollBar& strip = *window.VSr01;
+    if (strip.minimum() != 0 || strip.maximum() != 2508 || strip.value() < 0 ||
+        strip.value() > 2508) {
+        out << "VSr01 is " << strip.value() << " in " << strip.minimum() << ".." << strip.maximum();
+        return out.str();
+    }
+    if (window.picmain[1]->y() != -strip.value()) {
+        out << "strip top " << window.picmain[1]->y() << " with VSr01 at " << strip.value();
+        return out.str();
+    }
+    if (ChangeSkip != 0) {
+        out << "ChangeSkip is " << int(ChangeSkip) << " after the action";
+        return out.str();
+    }
+
+    const int role = window.MojiIndex;
+    if (role < 0 || role > 3) {
+        out << "MojiIndex is " << role;
+        return out.str();
+    }
+    for (int i = 0; i < 4; ++i) {
+        if ((window.lblmoji[i]->borderStyle() == 1) != (i == role)) {
+            out << "lblmoji(" << i << ") border " << window.lblmoji[i]->borderStyle()
+                << " with role " << role << " selected";
+            return out.str();
+        }
+    }
+    if (window.lbl02[1]->caption() != QString::fromLatin1(kTextRoles[role].name)) {
+        out << "lbl02(1) shows '" << window.lbl02[1]->caption().toStdString() << "' for role "
+            << role;
+        return out.str();
+    }
+
+    int styles = 0;
+    for (QAction* style : window.MnuTOption) {
+        styles += style->isChecked() ? 1 : 0;
+    }
+    if (styles != 1) {
+        out << styles << " tag styles checked";
+        return out.str();
+    }
+    if (!platform.topmostCalls.empty() &&
+        platform.topmostCalls.back().second != window.MnuFront->isChecked()) {
+        out << "the window was last made " << (platform.topmostCalls.back().second ? "" : "not ")
+            << "topmost, yet MnuFront is " << (window.MnuFront->isChecked() ? "" : "not ")
+            << "checked";
+        return out.str();
+    }
+    if (!window.isVisible()) {
+        return "the main window is gone";
+    }
+    if (window.MnuPopup->isVisible()) {
+        return "the popup menu stays open";
+    }
+    return {};
+}
+
+class RandomUse : public ::testing::Test {
+protected:
+    // Brought up as start-up does with the splash skipped, on the first run's options.
+    void start(double twipsPerPixel, const char* colorDepth) {
+        platform.metrics = {1024, 768, twipsPerPixel, twipsPerPixel};
+        ColorDepth = colorDepth;
+        ChangeSkip = 0;
+        window = std::make_unique<frmmain>(platform);
+        window->Form_Load();
+        window->LoadStrip();
+        window->MnuTag->setChecked(true);
+        window->MnuTOption[0]->setChecked(true);
+        window->move(200, 100);
+        window->ShowStrip();
+        window->lblcolor[0]->setCaption(QStringLiteral("FFFFFF"));
+        window->lblcolor[1]->setCaption(QStringLiteral("000000"));
+        window->layoutControls();
+        about = std::make_unique<frmabout>(platform, *window);
+        window->onAbout = [this] {
+            about->showAbout();
+        };
+        window->onUnload = [] {
+        };
+        about->skipSplash();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    FakePlatform platform;
+    std::unique_ptr<frmmain> window;
+    std::unique_ptr<frmabout> about;
+};
+
+// Unhandled events are part of random use, and the offscreen platform cannot grab or raise;
+// Qt would warn about every one of them.
+QtMessageHandler previousHandler = nullptr;
+void quietAboutIgnoredEvents(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (type == QtWarningMsg &&
+        (message.contains(QLatin1String("not accepted by receiving")) ||
+         message.startsWith(QLatin1String("This plugin does not support")))) {
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+// Replay one run with TINTWELL_SEED and TINTWELL_EVENTS (TINTWELL_TRACE=1 lists the actions);
+// a failure names both.
+TEST_F(RandomUse, EveryActionLeavesTheWindowConsistent) {
+    const auto seed = fromEnvironment<uint32_t>("TINTWELL_SEED", kDefaultSeed);
+    const int events = fromEnvironment<int>("TINTWELL_EVENTS", kDefaultEvents);
+    const bool trace = fromEnvironment<int>("TINTWELL_TRACE", 0) != 0;
+    // The seed also picks the display, so a run of seeds covers both densities and depths.
+    const double twipsPerPixel = seed % 4 == 3 ? 12 : 15;
+    const char* depth = seed % 3 == 2 ? "256" : "16777216";
+    std::printf("seed %u: %d events, %g twips per pixel, colour depth %s\n", seed, events,
+                twipsPerPixel, depth);
+    start(twipsPerPixel, depth);
+    if (HasFatalFailure()) {
+        return;
+    }
+    previousHandler = qInstallMessageHandler(quietAboutIgnoredEvents);
+
+    RandomUser user(*window, *about, platform, seed);
+    Watchdog watchdog(kEventBound);
+    std::deque<std::string> recent;
+    for (int event = 0; event < events; ++event) {
+        watchdog.begin(seed, event);
+        const std::string done = user.act();
+        watchdog.end();
+        if (trace) {
+            std::printf("%d: %s\n", event, done.c_str());
+        }
+        recent.push_back(done);
+        if (recent.size() > 6) {
+            recent.pop_front();
+        }
+        std::string broken = user.takeProblem();
+        if (broken.empty()) {
+            broken = brokenInvariant(*window, platform);
+        }
+        if (!broken.empty()) {
+            std::ostringstream trail;
+            for (const std::string& step : recent) {
+                trail << "\n  " << step;
+            }
+            ADD_FAILURE() << "seed " << seed << ", event " << event << ": " << broken
+                          << "\nlast actions, the failing one last:" << trail.str()
+                          << "\nreplay: TINTWELL_SEED=" << seed << " TINTWELL_EVENTS=" << event + 1;
+            break;
+        }
+    }
+    qInstallMessageHandler(previousHandler);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Started with "/pas", the program maps its main window at once and never maps the
+# 280x200 splash, not even for a moment.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+setup "$1"
+start_xvfb
+
+start_app /pas
+launched=$(now_ms)
+main_at=
+polls=0
+# The splash road would map the main window only after four seconds, so one within three
+# seconds was not held back, and three seconds of watching cover where the splash would be.
+while (($(now_ms) - launched < 3000)) || [ -z "$main_at" ]; do
+    (($(now_ms) - launched < 3000)) || fail "no window titled \"Tintwell\" mapped within 3 s"
+    splash=$(mapped_splash_sized)
+    [ -z "$splash" ] || fail "a 280x200 window mapped: $splash"
+    if [ -z "$main_at" ] && main_is_mapped; then
+        main_at=$(($(now_ms) - launched))
+    fi
+    polls=$((polls + 1))
+    sleep 0.05
+done
+log "main window mapped $main_at ms after launch; $polls looks at the window tree"
+[ -z "$(mapped_titled About)" ] || fail "a window titled \"About\" is mapped"
+is_running "$APP_PID" || fail "the program ended"
