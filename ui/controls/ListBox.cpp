@@ -7,6 +7,9 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
+    // Paints its whole rectangle, frame included, so the surface beneath can skip it.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
 }
 
 QString ListBox::list(int i) const {

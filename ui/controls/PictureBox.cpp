@@ -14,11 +14,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        // Only the part that can be seen goes to the screen: the strip is 2809 rows tall
+        // but shows 301, and a large image would also send Qt's drawing to its thread pool.
+        const Surface& image = owner_->image_;
+        const QRect area = event->rect()
+                               .intersected(visibleRegion().boundingRect())
+                               .intersected(QRect(0, 0, image.width, image.height));
+        if (area.isEmpty()) {
+            return;
+        }
+        const QImage view(reinterpret_cast<const uchar*>(image.row(area.y()) + area.x()),
+                          area.width(), area.height(), image.width * 4, QImage::Format_RGB32);
         QPainter painter(this);
         // Nearest-neighbour on scaled screens keeps swatch edges sharp.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        const QImage view = owner_->imageView();
-        painter.drawImage(event->rect().topLeft(), view, event->rect());
+        painter.drawImage(area.topLeft(), view);
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
