@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers of the end-to-end tests; each test sources this after `set -euo pipefail`.
 # Every test runs the real binary on an X server of its own, from a copy in a fresh temp
 # directory, and kills all it started when it exits.
@@ -23,14 +24,39 @@ require_tools() {
     done
 }
 
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s; fails when the deadline passes.
+# The wall clock in milliseconds, for timings finer than SECONDS.
+now_ms() {
+    local t=${EPOCHREALTIME/[.,]/}
+    printf '%s\n' $((t / 1000))
+}
+
+# after SECONDS: the clock SECONDS (fractions to the millisecond) from now; before T: true
+# until then.
+after() {
+    local whole=${1%.*} fraction=
+    [[ $1 != *.* ]] || fraction=${1#*.}
+    fraction=${fraction}000
+    printf '%s\n' $(($(now_ms) + 10#${whole:-0} * 1000 + 10#${fraction:0:3}))
+}
+before() { (($(now_ms) < $1)); }
+
+# sleep_until T: sleeps until the clock reaches T.
+sleep_until() {
+    local left=$(($1 - $(now_ms)))
+    if ((left > 0)); then
+        sleep "$((left / 1000)).$(printf '%03d' $((left % 1000)))"
+    fi
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND every E2E_POLL seconds (0.1 unless set);
+# fails when the deadline passes. SECONDS may have a fraction.
 wait_until() {
-    local seconds=$1
+    local deadline
+    deadline=$(after "$1")
     shift
-    local deadline=$((SECONDS + seconds))
     until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
+        before "$deadline" || return 1
+        sleep "${E2E_POLL:-0.1}"
     done
 }
 
@@ -103,13 +129,19 @@ new_private_dir() {
 
 x_answers() { xprop -root WM_NAME >/dev/null 2>&1; }
 
-# start_xvfb DEPTH: an X server of our own on a free display; exports DISPLAY.
+readonly E2E_SCREEN_WIDTH=1024 E2E_SCREEN_HEIGHT=768
+
+# start_xvfb DEPTH [XVFB_OPTION...]: an X server of our own on a free display; exports
+# DISPLAY. Pass -noreset where the test paints the desktop: without it the server resets,
+# painting the desktop afresh, whenever its last client leaves, as the tools between two
+# steps do.
 start_xvfb() {
     local depth=$1
+    shift
     local fdfile=$E2E_TMP/displayfd.$depth
     : >"$fdfile"
-    Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp 3>"$fdfile" \
-        >>"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x$depth" \
+        -nolisten tcp "$@" 3>"$fdfile" >>"$E2E_TMP/xvfb.log" 2>&1 &
     local pid=$!
     E2E_PIDS+=("$pid")
     E2E_XVFB_PID=$pid
@@ -151,6 +183,7 @@ start_wm() {
 }
 
 # start_app [ARGS...]: runs the copied program from its own directory; sets E2E_APP_PID.
+# shellcheck disable=SC2120 # some tests start it without arguments
 start_app() {
     local log=$E2E_TMP/app.${#E2E_PIDS[@]}.log
     (cd "$E2E_APP_DIR" && exec ./tintwell "$@") >"$log" 2>&1 &
@@ -158,17 +191,21 @@ start_app() {
     E2E_PIDS+=("$E2E_APP_PID")
 }
 
-# Prints the ids of mapped top-level windows titled exactly "Tintwell" (xdotool's
-# name match ignores case, so the title is checked again).
-tintwell_windows() {
+# mapped_titled TITLE: prints the ids of mapped top-level windows titled exactly TITLE
+# (xdotool's name match ignores case, so the title is checked again).
+mapped_titled() {
     local id
-    for id in $(xdotool search --onlyvisible --name '^Tintwell$' 2>/dev/null || true); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Tintwell" ]; then
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
             printf '%s\n' "$id"
         fi
     done
     return 0
 }
+
+tintwell_windows() { mapped_titled Tintwell; }
+
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # The process that owns a window, as its _NET_WM_PID tells.
 window_pid() { xprop -id "$1" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p'; }
@@ -273,6 +310,39 @@ client_pixel_is() {
 # Waits until the window shows its content: swatch 0, black, at the strip's top.
 wait_first_paint() {
     wait_until 5 client_pixel_is 7 36 000000 || fail "the window shows no strip"
+}
+
+# screenshot FILE: the whole screen as a picture.
+screenshot() { import -window root "$1"; }
+
+# crop IMAGE X Y W H OUT: a rectangle of an image as its own picture without alpha.
+crop() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off "$6"
+}
+
+# count_other IMAGE X Y W H RRGGBB: how many pixels of the rectangle are not RRGGBB.
+count_other() {
+    crop "$1" "$2" "$3" "$4" "$5" "$E2E_TMP/count.png"
+    convert -size "${4}x${5}" "xc:#$6" "$E2E_TMP/solid.png"
+    differing "$E2E_TMP/count.png" "$E2E_TMP/solid.png"
+}
+
+# differing A B: how many pixels of two pictures of the same size differ.
+differing() {
+    compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# paint_desktop RRGGBB: the root window in one colour, checked on a screenshot, since
+# ImageMagick's display reports failure even when it has set the background.
+paint_desktop() {
+    require_tools display compare
+    convert -size 8x8 "xc:#$1" "$E2E_TMP/desktop.png"
+    display -window root "$E2E_TMP/desktop.png" >>"$E2E_TMP/display.log" 2>&1 || true
+    screenshot "$E2E_TMP/desktop-check.png"
+    local count
+    count=$(count_other "$E2E_TMP/desktop-check.png" 0 0 "$E2E_SCREEN_WIDTH" \
+        "$E2E_SCREEN_HEIGHT" "$1")
+    ((count == 0)) || fail "the desktop did not take the colour #$1 ($count pixels differ)"
 }
 
 # The clipboard's text, or nothing when no one owns it.

@@ -3,8 +3,8 @@
 # 280x200 splash, not even for a moment.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-setup "$1"
-start_xvfb
+e2e_setup "$1"
+start_xvfb 24 -noreset
 
 start_app /pas
 launched=$(now_ms)
@@ -16,12 +16,12 @@ while (($(now_ms) - launched < 3000)) || [ -z "$main_at" ]; do
     (($(now_ms) - launched < 3000)) || fail "no window titled \"Tintwell\" mapped within 3 s"
     splash=$(mapped_splash_sized)
     [ -z "$splash" ] || fail "a 280x200 window mapped: $splash"
-    if [ -z "$main_at" ] && main_is_mapped; then
+    if [ -z "$main_at" ] && has_tintwell_window; then
         main_at=$(($(now_ms) - launched))
     fi
     polls=$((polls + 1))
     sleep 0.05
 done
-log "main window mapped $main_at ms after launch; $polls looks at the window tree"
+e2e_log "main window mapped $main_at ms after launch; $polls looks at the window tree"
 [ -z "$(mapped_titled About)" ] || fail "a window titled \"About\" is mapped"
-is_running "$APP_PID" || fail "the program ended"
+is_running "$E2E_APP_PID" || fail "the program ended"
