@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# color.ini that cannot be used as it should: the program still starts, shows its window and
+# ends cleanly with status 0 on close, and damages nothing.
+#   directory      color.ini is a directory
+#   readonly_dir   an unprivileged user, program directory not writable: the settings go to
+#                  $XDG_CONFIG_HOME/tintwell/color.ini and come back from there
+#   readonly_file  an unprivileged user, color.ini read-only: the file stays as it was
+#   full_disk      the program directory on a full file system, and on one without inodes
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+fault=${3:?which fault}
+st_setup "$1" "$2"
+# -ac: the unprivileged user has no cookie for this server.
+start_xvfb -ac
+
+nobody=65534
+
+# The program and its environment as the unprivileged user, in a directory that user owns.
+become_nobody() {
+    require_tools setpriv
+    chmod 0711 "$ST_TMP"
+    local user=$ST_TMP/user
+    mkdir -p "$user/home/.config"
+    mkdir -m 0700 "$user/runtime" "$user/xdg-runtime"
+    chown -R "$nobody:$nobody" "$user"
+    export HOME=$user/home XDG_CONFIG_HOME=$user/home/.config
+    export TINTWELL_RUNTIME_DIR=$user/runtime XDG_RUNTIME_DIR=$user/xdg-runtime
+    ST_RUN_AS="setpriv --reuid=$nobody --regid=$nobody --clear-groups"
+}
+
+# mount_tmpfs DIR OPTIONS: a small file system of our own, or a skip where mounting is refused.
+mount_tmpfs() {
+    mkdir -p "$1"
+    mount -t tmpfs -o "$2" tmpfs "$1" 2>>"$ST_TMP/mount.log" ||
+        skip "mounting a tmpfs is not permitted here: $(tail -n 1 "$ST_TMP/mount.log")"
+    ST_MOUNTS+=("$1")
+}
+
+# Fills the file system that holds DIR until not one more byte fits.
+fill() {
+    dd if=/dev/zero of="$1/filler" bs=4096 oflag=append conv=notrunc 2>/dev/null || true
+    dd if=/dev/zero of="$1/filler" bs=1 oflag=append conv=notrunc 2>/dev/null || true
+    if printf x 2>/dev/null >>"$1/filler.probe"; then
+        [ -s "$1/filler.probe" ] && fail "the file system at $1 is not full"
+    fi
+    rm -f "$1/filler.probe"
+}
+
+case $fault in
+directory)
+    mkdir "$ST_INI"
+    run_and_close
+    [ -d "$ST_INI" ] || fail "color.ini is no longer a directory"
+    [ -z "$(ls -A "$ST_INI")" ] || fail "the program wrote into the directory color.ini"
+    ;;
+
+readonly_dir)
+    become_nobody
+    chmod 0755 "$ST_APP_DIR"
+    run_and_close
+    [ ! -e "$ST_INI" ] || fail "color.ini appeared in the read-only program directory"
+    saved=$XDG_CONFIG_HOME/tintwell/color.ini
+    [ -f "$saved" ] || fail "no settings in $saved"
+    expect_bytes "$saved" 0 10 "00 08 00 00 00 00 ff 00 00 00" "the record kept for the user"
+    [ "$(stat -c %u "$saved")" = "$nobody" ] || fail "$saved does not belong to the user"
+    # The next run reads it back from there: the window opens where this record says.
+    write_bytes "$saved" 00 08 dc 05 b8 0b 01 01 07 00
+    start_app /pas
+    wait_main_window 10
+    [ "$(frame_origin "$ST_WIN")" = "200 100" ] ||
+        fail "the window opened at $(frame_origin "$ST_WIN"), not where $saved says"
+    request_close "$ST_WIN"
+    wait_exit "$ST_APP_PID" 10
+    ((ST_STATUS == 0)) || fail "the second run exited with status $ST_STATUS"
+    expect_bytes "$saved" 0 10 "00 08 dc 05 b8 0b ff 01 ff 00" "the record after the second run"
+    ;;
+
+readonly_file)
+    become_nobody
+    chown "$nobody:$nobody" "$ST_APP_DIR"
+    write_bytes "$ST_INI" 00 08 dc 05 b8 0b 01 01 07 00
+    chown "$nobody:$nobody" "$ST_INI"
+    chmod 0444 "$ST_INI"
+    touch -m -d '2001-02-03 04:05:06.123456789' "$ST_INI"
+    before=$(stat -c '%i %a %s %Y %y' "$ST_INI")
+    run_and_close
+    expect_bytes "$ST_INI" 0 10 "00 08 dc 05 b8 0b 01 01 07 00" "the read-only record"
+    [ "$(stat -c '%i %a %s %Y %y' "$ST_INI")" = "$before" ] ||
+        fail "color.ini changed from '$before' to '$(stat -c '%i %a %s %Y %y' "$ST_INI")'"
+    ;;
+
+full_disk)
+    binary_kb=$((($(stat -c %s "$ST_BINARY") + 1023) / 1024))
+    # No room for a byte more: a record already there is written in place all the same,
+    # a missing one is created but stays empty.
+    ST_APP_DIR=$ST_TMP/full
+    ST_INI=$ST_APP_DIR/color.ini
+    mount_tmpfs "$ST_APP_DIR" "size=$((binary_kb + 64))k"
+    cp "$ST_BINARY" "$ST_APP_DIR/tintwell"
+    write_bytes "$ST_INI" 00 08 dc 05 b8 0b 01 01 07 00
+    fill "$ST_APP_DIR"
+    run_and_close
+    expect_bytes "$ST_INI" 0 10 "00 08 dc 05 b8 0b ff 01 ff 00" "the record on a full file system"
+    rm "$ST_INI"
+    fill "$ST_APP_DIR"
+    run_and_close
+    size=$(stat -c %s "$ST_INI" 2>/dev/null || echo 0)
+    ((size == 0)) || fail "color.ini has $size bytes on a full file system"
+
+    # No inode left: color.ini cannot even be created.
+    ST_APP_DIR=$ST_TMP/no-inodes
+    ST_INI=$ST_APP_DIR/color.ini
+    mount_tmpfs "$ST_APP_DIR" "size=$((binary_kb + 64))k,nr_inodes=2"
+    cp "$ST_BINARY" "$ST_APP_DIR/tintwell"
+    ! touch "$ST_APP_DIR/probe" 2>/dev/null || fail "the file system at $ST_APP_DIR has inodes left"
+    run_and_close
+    [ ! -e "$ST_INI" ] || fail "color.ini exists on a file system without inodes"
+    ;;
+
+*)
+    fail "unknown fault '$fault'"
+    ;;
+esac

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A moved window comes back where it was closed; a window minimised before closing saves the
+# place it had before, so it comes back there, not where it was iconified.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+st_setup "$1" "$2"
+start_xvfb
+start_wm
+read_screen_metrics
+
+# move_to X Y: moves the window and waits until the frame has settled somewhere new.
+move_to() {
+    local before
+    before=$(frame_origin "$ST_WIN")
+    xdotool windowmove "$ST_WIN" "$1" "$2"
+    moved() { [ "$(frame_origin "$ST_WIN")" != "$before" ]; }
+    wait_until 5 moved || fail "xdotool windowmove $1 $2 did not move the window"
+    read -r ST_X ST_Y < <(frame_origin "$ST_WIN")
+}
+
+# expect_at X Y WHAT: the frame is at (X, Y), give or take a pixel.
+expect_at() {
+    local x y
+    read -r x y < <(frame_origin "$ST_WIN")
+    near "$x" "$y" "$1" "$2" || fail "$3: the window is at $x $y, expected $1 $2"
+}
+
+expect_saved() {
+    expect_bytes "$ST_INI" 2 4 "$(le16 "$(twips "$2" "$ST_TPP_Y")") $(le16 "$(twips "$1" "$ST_TPP_X")")" \
+        "$3: the saved top and left"
+}
+
+is_minimised() { xprop -id "$ST_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+
+start_app /pas
+wait_main_window 10
+move_to 300 200
+first_x=$ST_X first_y=$ST_Y
+close_by_keyboard "$ST_WIN"
+wait_exit "$ST_APP_PID" 10 "the program closed by alt+F4"
+((ST_STATUS == 0)) || fail "the program exited with status $ST_STATUS"
+expect_saved "$first_x" "$first_y" "after a move"
+
+start_app /pas
+wait_main_window 10
+expect_at "$first_x" "$first_y" "the second run"
+move_to 520 130
+second_x=$ST_X second_y=$ST_Y
+timeout 5 xdotool windowminimize --sync "$ST_WIN" || fail "the window did not minimise"
+wait_until 5 is_minimised || fail "the window manager does not show the window minimised"
+# Alt+F4 needs focus, which a minimised window lacks; a pager's close request does not.
+request_close "$ST_WIN"
+wait_exit "$ST_APP_PID" 10 "the minimised program closed by the window manager"
+((ST_STATUS == 0)) || fail "the minimised program exited with status $ST_STATUS"
+expect_saved "$second_x" "$second_y" "after a move and a minimise"
+
+start_app /pas
+wait_main_window 10
+expect_at "$second_x" "$second_y" "the run after the minimised one"
