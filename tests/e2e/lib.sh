@@ -132,16 +132,16 @@ x_answers() { xprop -root WM_NAME >/dev/null 2>&1; }
 readonly E2E_SCREEN_WIDTH=1024 E2E_SCREEN_HEIGHT=768
 
 # start_xvfb DEPTH [XVFB_OPTION...]: an X server of our own on a free display; exports
-# DISPLAY. Pass -noreset where the test paints the desktop: without it the server resets,
-# painting the desktop afresh, whenever its last client leaves, as the tools between two
-# steps do.
+# DISPLAY. Always -noreset: otherwise the server resets whenever its last client leaves, as
+# the tools between two steps do, refusing a program that connects meanwhile and painting
+# the desktop afresh.
 start_xvfb() {
     local depth=$1
     shift
     local fdfile=$E2E_TMP/displayfd.$depth
     : >"$fdfile"
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x$depth" \
-        -nolisten tcp "$@" 3>"$fdfile" >>"$E2E_TMP/xvfb.log" 2>&1 &
+        -nolisten tcp -noreset "$@" 3>"$fdfile" >>"$E2E_TMP/xvfb.log" 2>&1 &
     local pid=$!
     E2E_PIDS+=("$pid")
     E2E_XVFB_PID=$pid

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-start_xvfb 24 -noreset
+start_xvfb 24
 
 start_app /pas
 launched=$(now_ms)

@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 images=$2
-start_xvfb 24 -noreset
+start_xvfb 24
 paint_desktop "$DESKTOP"
 
 start_app
