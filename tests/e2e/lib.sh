@@ -4,6 +4,8 @@
 # directory, and kills all it started when it exits.
 
 E2E_PIDS=()
+# File systems a test mounted in its temp directory; unmounted once its programs have ended.
+E2E_MOUNTS=()
 E2E_TMP=
 
 e2e_log() { printf '%s\n' "$*" >&2; }
@@ -13,14 +15,16 @@ fail() {
     exit 1
 }
 
-# Exit with CTest's skip code when a tool the test drives is missing.
+# Exit with CTest's skip code.
+skip() {
+    e2e_log "SKIP: $*"
+    exit 77
+}
+
 require_tools() {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 || {
-            e2e_log "SKIP: $tool is not installed"
-            exit 77
-        }
+        command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
     done
 }
 
@@ -78,7 +82,7 @@ terminate() {
 
 e2e_cleanup() {
     local status=$?
-    local index pid
+    local index pid mount
     # Programs first, the X server last, so nothing sees its display vanish under it.
     for ((index = ${#E2E_PIDS[@]} - 1; index >= 0; index--)); do
         terminate "${E2E_PIDS[index]}"
@@ -86,6 +90,9 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}"; do
         wait_until 3 is_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+    done
+    for mount in "${E2E_MOUNTS[@]}"; do
+        umount "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
     done
     if ((status != 0)) && [ -n "$E2E_TMP" ]; then
         local log
@@ -100,12 +107,17 @@ e2e_cleanup() {
     fi
 }
 
-# e2e_setup BINARY: a fresh temp directory with a copy of the program and a private
-# environment; HOME and the config and runtime directories all point into it.
+# e2e_setup BINARY [TOOL...]: a fresh temp directory with a copy of the program and a
+# private environment; HOME and the config and runtime directories all point into it. The
+# TOOLs are those the test drives; without them, those the helpers here use.
 e2e_setup() {
     local binary=$1
+    shift
     [ -x "$binary" ] || fail "no executable at $binary"
-    require_tools Xvfb xdotool xclip xprop xwininfo import convert timeout
+    if (($# == 0)); then
+        set -- Xvfb xdotool xclip xprop xwininfo import convert timeout
+    fi
+    require_tools "$@"
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-e2e.XXXXXX")
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
@@ -138,8 +150,9 @@ readonly E2E_SCREEN_WIDTH=1024 E2E_SCREEN_HEIGHT=768
 start_xvfb() {
     local depth=$1
     shift
-    local fdfile=$E2E_TMP/displayfd.$depth
-    : >"$fdfile"
+    local fdfile
+    # A file of each server's own, since a test may start several of one depth.
+    fdfile=$(mktemp "$E2E_TMP/displayfd.$depth.XXXXXX")
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x$depth" \
         -nolisten tcp -noreset "$@" 3>"$fdfile" >>"$E2E_TMP/xvfb.log" 2>&1 &
     local pid=$!
@@ -183,10 +196,12 @@ start_wm() {
 }
 
 # start_app [ARGS...]: runs the copied program from its own directory; sets E2E_APP_PID.
+# E2E_RUN_AS, when set, is a command prefix the program runs under (another user).
 # shellcheck disable=SC2120 # some tests start it without arguments
 start_app() {
     local log=$E2E_TMP/app.${#E2E_PIDS[@]}.log
-    (cd "$E2E_APP_DIR" && exec ./tintwell "$@") >"$log" 2>&1 &
+    # shellcheck disable=SC2086 # E2E_RUN_AS is a word list on purpose
+    (cd "$E2E_APP_DIR" && exec ${E2E_RUN_AS:-} ./tintwell "$@") >"$log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=("$E2E_APP_PID")
 }
@@ -194,8 +209,11 @@ start_app() {
 # mapped_titled TITLE: prints the ids of mapped top-level windows titled exactly TITLE
 # (xdotool's name match ignores case, so the title is checked again).
 mapped_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+    local id pattern="^$1\$" ascii=${1%%[^ -~]*}
+    # xdotool matches the name in the locale's charset, where a non-ASCII character may not
+    # survive (the C locale), so such a title is searched by its ASCII start.
+    [ "$ascii" = "$1" ] || pattern="^$ascii"
+    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
         if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
             printf '%s\n' "$id"
         fi
@@ -213,6 +231,8 @@ window_pid() { xprop -id "$1" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p'; }
 count_tintwell_windows() { tintwell_windows | wc -l; }
 
 has_tintwell_window() { [ "$(count_tintwell_windows)" -ge 1 ]; }
+
+no_tintwell_window() { [ "$(count_tintwell_windows)" -eq 0 ]; }
 
 # wait_main_window [SECONDS]: waits for the window to map; sets E2E_WIN.
 wait_main_window() {
@@ -242,6 +262,9 @@ popup_windows() {
 }
 
 count_popups() { popup_windows | wc -l; }
+
+# has_popups [N]: at least N popups (1 unless given) are mapped.
+has_popups() { (($(count_popups) >= ${1:-1})); }
 
 # press_client BUTTON X Y: a click of BUTTON at client pixel (X, Y) of the main window.
 press_client() {
@@ -358,10 +381,11 @@ expect_clipboard() {
         fail "$2: clipboard holds '$(clipboard_text)', expected '$1'"
 }
 
-# wait_exit PID SECONDS: waits for a child to end and sets E2E_STATUS to its exit status.
+# wait_exit PID SECONDS [WHAT]: waits for a child to end and sets E2E_STATUS to its exit
+# status; WHAT names the child in the failure.
 # shellcheck disable=SC2034 # the tests read E2E_STATUS
 wait_exit() {
-    wait_until "$2" is_gone "$1" || fail "process $1 still runs after $2 s"
+    wait_until "$2" is_gone "$1" || fail "${3:-process $1} still runs after $2 s"
     E2E_STATUS=0
     wait "$1" || E2E_STATUS=$?
 }

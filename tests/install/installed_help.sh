@@ -20,17 +20,8 @@ start_app /pas
 wait_main_window 10
 wait_first_paint
 
-help_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Tintwell .' 2>/dev/null || true); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Tintwell ヘルプ" ]; then
-            printf '%s\n' "$id"
-        fi
-    done
-    return 0
-}
+help_windows() { mapped_titled "Tintwell ヘルプ"; }
 has_help_window() { [ -n "$(help_windows)" ]; }
-has_popups() { (($(count_popups) >= 1)); }
 
 # Counted from the bottom, ヘルプ is the third item: 終了, About, ヘルプ.
 press_client 3 120 10

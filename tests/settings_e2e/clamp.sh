@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 st_setup "$1" "$2"
-start_xvfb
+start_xvfb 24
 # No window manager: the X server puts the window exactly where the program asks.
 read_screen_metrics
 
@@ -34,12 +34,11 @@ for entry in "${cases[@]}"; do
     write_bytes "$ST_INI" $(record_bytes "$top" "$left" 01 00 00 00)
     start_app /pas
     wait_main_window 10
-    read -r x y < <(frame_origin "$ST_WIN")
+    read -r x y < <(frame_origin "$E2E_WIN")
     [ "$x $y" = "$want_x $want_y" ] ||
         fail "saved top $top, left $left: the window is at $x $y, expected $want_x $want_y"
-    request_close "$ST_WIN"
-    wait_exit "$ST_APP_PID" 10
-    ((ST_STATUS == 0)) || fail "saved top $top, left $left: exit status $ST_STATUS"
+    request_close "$E2E_WIN"
+    expect_clean_exit "$E2E_APP_PID" "saved top $top, left $left: the program"
     expect_bytes "$ST_INI" 0 10 \
         "$(record_bytes "$(twips "$want_y" "$ST_TPP_Y")" "$(twips "$want_x" "$ST_TPP_X")" ff 00 00 00)" \
         "saved top $top, left $left"

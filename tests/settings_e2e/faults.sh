@@ -11,29 +11,29 @@ source "$(dirname "$0")/lib.sh"
 fault=${3:?which fault}
 st_setup "$1" "$2"
 # -ac: the unprivileged user has no cookie for this server.
-start_xvfb -ac
+start_xvfb 24 -ac
 
 nobody=65534
 
 # The program and its environment as the unprivileged user, in a directory that user owns.
 become_nobody() {
     require_tools setpriv
-    chmod 0711 "$ST_TMP"
-    local user=$ST_TMP/user
+    chmod 0711 "$E2E_TMP"
+    local user=$E2E_TMP/user
     mkdir -p "$user/home/.config"
     mkdir -m 0700 "$user/runtime" "$user/xdg-runtime"
     chown -R "$nobody:$nobody" "$user"
     export HOME=$user/home XDG_CONFIG_HOME=$user/home/.config
     export TINTWELL_RUNTIME_DIR=$user/runtime XDG_RUNTIME_DIR=$user/xdg-runtime
-    ST_RUN_AS="setpriv --reuid=$nobody --regid=$nobody --clear-groups"
+    E2E_RUN_AS="setpriv --reuid=$nobody --regid=$nobody --clear-groups"
 }
 
 # mount_tmpfs DIR OPTIONS: a small file system of our own, or a skip where mounting is refused.
 mount_tmpfs() {
     mkdir -p "$1"
-    mount -t tmpfs -o "$2" tmpfs "$1" 2>>"$ST_TMP/mount.log" ||
-        skip "mounting a tmpfs is not permitted here: $(tail -n 1 "$ST_TMP/mount.log")"
-    ST_MOUNTS+=("$1")
+    mount -t tmpfs -o "$2" tmpfs "$1" 2>>"$E2E_TMP/mount.log" ||
+        skip "mounting a tmpfs is not permitted here: $(tail -n 1 "$E2E_TMP/mount.log")"
+    E2E_MOUNTS+=("$1")
 }
 
 # Fills the file system that holds DIR until not one more byte fits.
@@ -56,7 +56,7 @@ directory)
 
 readonly_dir)
     become_nobody
-    chmod 0755 "$ST_APP_DIR"
+    chmod 0755 "$E2E_APP_DIR"
     run_and_close
     [ ! -e "$ST_INI" ] || fail "color.ini appeared in the read-only program directory"
     saved=$XDG_CONFIG_HOME/tintwell/color.ini
@@ -67,17 +67,16 @@ readonly_dir)
     write_bytes "$saved" 00 08 dc 05 b8 0b 01 01 07 00
     start_app /pas
     wait_main_window 10
-    [ "$(frame_origin "$ST_WIN")" = "200 100" ] ||
-        fail "the window opened at $(frame_origin "$ST_WIN"), not where $saved says"
-    request_close "$ST_WIN"
-    wait_exit "$ST_APP_PID" 10
-    ((ST_STATUS == 0)) || fail "the second run exited with status $ST_STATUS"
+    [ "$(frame_origin "$E2E_WIN")" = "200 100" ] ||
+        fail "the window opened at $(frame_origin "$E2E_WIN"), not where $saved says"
+    request_close "$E2E_WIN"
+    expect_clean_exit "$E2E_APP_PID" "the second run"
     expect_bytes "$saved" 0 10 "00 08 dc 05 b8 0b ff 01 ff 00" "the record after the second run"
     ;;
 
 readonly_file)
     become_nobody
-    chown "$nobody:$nobody" "$ST_APP_DIR"
+    chown "$nobody:$nobody" "$E2E_APP_DIR"
     write_bytes "$ST_INI" 00 08 dc 05 b8 0b 01 01 07 00
     chown "$nobody:$nobody" "$ST_INI"
     chmod 0444 "$ST_INI"
@@ -93,26 +92,26 @@ full_disk)
     binary_kb=$((($(stat -c %s "$ST_BINARY") + 1023) / 1024))
     # No room for a byte more: a record already there is written in place all the same,
     # a missing one is created but stays empty.
-    ST_APP_DIR=$ST_TMP/full
-    ST_INI=$ST_APP_DIR/color.ini
-    mount_tmpfs "$ST_APP_DIR" "size=$((binary_kb + 64))k"
-    cp "$ST_BINARY" "$ST_APP_DIR/tintwell"
+    E2E_APP_DIR=$E2E_TMP/full
+    ST_INI=$E2E_APP_DIR/color.ini
+    mount_tmpfs "$E2E_APP_DIR" "size=$((binary_kb + 64))k"
+    cp "$ST_BINARY" "$E2E_APP_DIR/tintwell"
     write_bytes "$ST_INI" 00 08 dc 05 b8 0b 01 01 07 00
-    fill "$ST_APP_DIR"
+    fill "$E2E_APP_DIR"
     run_and_close
     expect_bytes "$ST_INI" 0 10 "00 08 dc 05 b8 0b ff 01 ff 00" "the record on a full file system"
     rm "$ST_INI"
-    fill "$ST_APP_DIR"
+    fill "$E2E_APP_DIR"
     run_and_close
     size=$(stat -c %s "$ST_INI" 2>/dev/null || echo 0)
     ((size == 0)) || fail "color.ini has $size bytes on a full file system"
 
     # No inode left: color.ini cannot even be created.
-    ST_APP_DIR=$ST_TMP/no-inodes
-    ST_INI=$ST_APP_DIR/color.ini
-    mount_tmpfs "$ST_APP_DIR" "size=$((binary_kb + 64))k,nr_inodes=2"
-    cp "$ST_BINARY" "$ST_APP_DIR/tintwell"
-    ! touch "$ST_APP_DIR/probe" 2>/dev/null || fail "the file system at $ST_APP_DIR has inodes left"
+    E2E_APP_DIR=$E2E_TMP/no-inodes
+    ST_INI=$E2E_APP_DIR/color.ini
+    mount_tmpfs "$E2E_APP_DIR" "size=$((binary_kb + 64))k,nr_inodes=2"
+    cp "$ST_BINARY" "$E2E_APP_DIR/tintwell"
+    ! touch "$E2E_APP_DIR/probe" 2>/dev/null || fail "the file system at $E2E_APP_DIR has inodes left"
     run_and_close
     [ ! -e "$ST_INI" ] || fail "color.ini exists on a file system without inodes"
     ;;

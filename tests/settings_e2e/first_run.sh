@@ -5,21 +5,20 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 st_setup "$1" "$2"
-start_xvfb
+start_xvfb 24
 start_wm
 read_screen_metrics
 
 start_app /pas
 wait_main_window 10
-[ "$(frame_origin "$ST_WIN")" = "0 0" ] || fail "the window opened at $(frame_origin "$ST_WIN")"
+[ "$(frame_origin "$E2E_WIN")" = "0 0" ] || fail "the window opened at $(frame_origin "$E2E_WIN")"
 [ -f "$ST_INI" ] || fail "no color.ini after start-up"
 size=$(stat -c %s "$ST_INI")
 ((size == 0)) || fail "color.ini has $size bytes while the program runs, expected 0"
 
-read -r x y < <(frame_origin "$ST_WIN")
-close_by_keyboard "$ST_WIN"
-wait_exit "$ST_APP_PID" 10 "the program closed by alt+F4"
-((ST_STATUS == 0)) || fail "the program exited with status $ST_STATUS"
+read -r x y < <(frame_origin "$E2E_WIN")
+close_by_keyboard "$E2E_WIN"
+expect_clean_exit "$E2E_APP_PID" "the program closed by alt+F4"
 size=$(stat -c %s "$ST_INI")
 ((size == 10)) || fail "color.ini has $size bytes after shutdown, expected 10"
 expect_bytes "$ST_INI" 0 10 "$(record_bytes "$(twips "$y" "$ST_TPP_Y")" "$(twips "$x" "$ST_TPP_X")" ff 00 00 00)" \

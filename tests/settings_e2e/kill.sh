@@ -8,15 +8,15 @@ st_setup "$1" "$2"
 
 readonly runs=200 lanes=4
 seed=${TINTWELL_KILL_SEED:-$RANDOM}
-st_log "kill test seed: $seed (TINTWELL_KILL_SEED=$seed repeats it)"
+e2e_log "kill test seed: $seed (TINTWELL_KILL_SEED=$seed repeats it)"
 
 # No window manager, so the window sits exactly where the record puts it and the record a
 # closing run writes is known to the byte.
 readonly old="00 08 dc 05 b8 0b 01 01 07 00" new="00 08 dc 05 b8 0b ff 01 ff 00"
-head -c 4096 /dev/urandom >"$ST_TMP/tail"
+head -c 4096 /dev/urandom >"$E2E_TMP/tail"
 # shellcheck disable=SC2086 # the bytes as separate words
-write_bytes "$ST_TMP/seed.ini" $old
-cat "$ST_TMP/tail" >>"$ST_TMP/seed.ini"
+write_bytes "$E2E_TMP/seed.ini" $old
+cat "$E2E_TMP/tail" >>"$E2E_TMP/seed.ini"
 
 # lane INDEX: runs its share of the runs on its own display, directory and runtime directory;
 # prints one line per run to its log and "counts OLD NEW CLEAN" at the end.
@@ -27,7 +27,7 @@ lane() {
     trap '[ -z "$app" ] || kill -KILL "$app" 2>/dev/null || true' EXIT
     trap 'exit 130' INT TERM
     RANDOM=$((seed * lanes + index))
-    local dir=$ST_TMP/lane.$index
+    local dir=$E2E_TMP/lane.$index
     mkdir -p "$dir/home/.config"
     mkdir -m 0700 "$dir/runtime" "$dir/xdg-runtime"
     cp "$ST_BINARY" "$dir/tintwell"
@@ -35,7 +35,7 @@ lane() {
     export TINTWELL_RUNTIME_DIR=$dir/runtime XDG_RUNTIME_DIR=$dir/xdg-runtime
     local ini=$dir/color.ini run closing closer delay window status ended record kept=0 written=0 clean=0
     for ((run = index; run < runs; run += lanes)); do
-        cp "$ST_TMP/seed.ini" "$ini"
+        cp "$E2E_TMP/seed.ini" "$ini"
         closing=$((RANDOM % 3 == 0))
         (cd "$dir" && exec ./tintwell /pas) >>"$dir/app.log" 2>&1 &
         app=$!
@@ -78,7 +78,7 @@ lane() {
             [ "$record" = "$new" ] || fail "run $run: closed cleanly but the record is the old one"
             clean=$((clean + 1))
         fi
-        cmp -s <(tail -c +11 "$ini") "$ST_TMP/tail" ||
+        cmp -s <(tail -c +11 "$ini") "$E2E_TMP/tail" ||
             fail "run $run (closing $closing, kill after $delay ms): the bytes after the record changed"
         printf 'run %d closing %d delay %d ms ended %d record %s\n' \
             "$run" "$closing" "$delay" "$ended" "$record" >&2
@@ -90,10 +90,10 @@ lane() {
 
 lane_pids=()
 for ((index = 0; index < lanes; index++)); do
-    start_xvfb
-    lane "$index" 2>"$ST_TMP/lane.$index.log" &
+    start_xvfb 24
+    lane "$index" 2>"$E2E_TMP/lane.$index.log" &
     lane_pids+=("$!")
-    ST_PIDS+=("$!")
+    E2E_PIDS+=("$!")
 done
 
 started=$SECONDS
@@ -106,9 +106,9 @@ done
 
 kept=0 written=0 clean=0
 for ((index = 0; index < lanes; index++)); do
-    read -r _ lane_kept lane_written lane_clean < <(grep '^counts ' "$ST_TMP/lane.$index.log")
+    read -r _ lane_kept lane_written lane_clean < <(grep '^counts ' "$E2E_TMP/lane.$index.log")
     kept=$((kept + lane_kept)) written=$((written + lane_written)) clean=$((clean + lane_clean))
 done
-st_log "$runs runs in $((SECONDS - started)) s: old record kept $kept, new record $written" \
+e2e_log "$runs runs in $((SECONDS - started)) s: old record kept $kept, new record $written" \
     "(of which $clean closed before the kill)"
 ((kept + written == runs)) || fail "only $((kept + written)) of $runs runs were checked"

@@ -5,20 +5,17 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 st_setup "$1" "$2"
-start_xvfb
+start_xvfb 24
 start_wm
 
-is_above() { xprop -id "$ST_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-
-clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
-clipboard_is() { [ "$(clipboard_text | od -An -c)" = "$(printf '%s' "$1" | od -An -c)" ]; }
+is_above() { xprop -id "$E2E_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 
 # copies TEXT: a left press on the background code label puts exactly TEXT on the clipboard;
 # the press is repeated while the window may still be settling.
 copies() {
     local _
     for _ in 1 2 3; do
-        press_client "$ST_WIN" 1 20 22
+        press_client 1 20 22
         if wait_until 2 clipboard_is "$1"; then
             return 0
         fi
@@ -34,8 +31,8 @@ check() {
     write_bytes "$ST_INI" $file
     start_app /pas
     wait_main_window 10
-    [ "$(frame_origin "$ST_WIN")" = "0 0" ] ||
-        fail "file $file: the window opened at $(frame_origin "$ST_WIN"), expected 0 0"
+    [ "$(frame_origin "$E2E_WIN")" = "0 0" ] ||
+        fail "file $file: the window opened at $(frame_origin "$E2E_WIN"), expected 0 0"
     if [ "$above" = above ]; then
         wait_until 5 is_above || fail "file $file: the window is not above the others"
     fi
@@ -43,9 +40,8 @@ check() {
     if [ "$above" != above ]; then
         ! is_above || fail "file $file: the window is above the others"
     fi
-    request_close "$ST_WIN"
-    wait_exit "$ST_APP_PID" 10
-    ((ST_STATUS == 0)) || fail "file $file: exit status $ST_STATUS"
+    request_close "$E2E_WIN"
+    expect_clean_exit "$E2E_APP_PID" "file $file: the program"
     expect_bytes "$ST_INI" 0 10 "$saved" "file $file, written back"
 }
 

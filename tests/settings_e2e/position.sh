@@ -4,24 +4,24 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 st_setup "$1" "$2"
-start_xvfb
+start_xvfb 24
 start_wm
 read_screen_metrics
 
 # move_to X Y: moves the window and waits until the frame has settled somewhere new.
 move_to() {
     local before
-    before=$(frame_origin "$ST_WIN")
-    xdotool windowmove "$ST_WIN" "$1" "$2"
-    moved() { [ "$(frame_origin "$ST_WIN")" != "$before" ]; }
+    before=$(frame_origin "$E2E_WIN")
+    xdotool windowmove "$E2E_WIN" "$1" "$2"
+    moved() { [ "$(frame_origin "$E2E_WIN")" != "$before" ]; }
     wait_until 5 moved || fail "xdotool windowmove $1 $2 did not move the window"
-    read -r ST_X ST_Y < <(frame_origin "$ST_WIN")
+    read -r ST_X ST_Y < <(frame_origin "$E2E_WIN")
 }
 
 # expect_at X Y WHAT: the frame is at (X, Y), give or take a pixel.
 expect_at() {
     local x y
-    read -r x y < <(frame_origin "$ST_WIN")
+    read -r x y < <(frame_origin "$E2E_WIN")
     near "$x" "$y" "$1" "$2" || fail "$3: the window is at $x $y, expected $1 $2"
 }
 
@@ -30,15 +30,14 @@ expect_saved() {
         "$3: the saved top and left"
 }
 
-is_minimised() { xprop -id "$ST_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+is_minimised() { xprop -id "$E2E_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 
 start_app /pas
 wait_main_window 10
 move_to 300 200
 first_x=$ST_X first_y=$ST_Y
-close_by_keyboard "$ST_WIN"
-wait_exit "$ST_APP_PID" 10 "the program closed by alt+F4"
-((ST_STATUS == 0)) || fail "the program exited with status $ST_STATUS"
+close_by_keyboard "$E2E_WIN"
+expect_clean_exit "$E2E_APP_PID" "the program closed by alt+F4"
 expect_saved "$first_x" "$first_y" "after a move"
 
 start_app /pas
@@ -46,12 +45,11 @@ wait_main_window 10
 expect_at "$first_x" "$first_y" "the second run"
 move_to 520 130
 second_x=$ST_X second_y=$ST_Y
-timeout 5 xdotool windowminimize --sync "$ST_WIN" || fail "the window did not minimise"
+timeout 5 xdotool windowminimize --sync "$E2E_WIN" || fail "the window did not minimise"
 wait_until 5 is_minimised || fail "the window manager does not show the window minimised"
 # Alt+F4 needs focus, which a minimised window lacks; a pager's close request does not.
-request_close "$ST_WIN"
-wait_exit "$ST_APP_PID" 10 "the minimised program closed by the window manager"
-((ST_STATUS == 0)) || fail "the minimised program exited with status $ST_STATUS"
+request_close "$E2E_WIN"
+expect_clean_exit "$E2E_APP_PID" "the minimised program closed by the window manager"
 expect_saved "$second_x" "$second_y" "after a move and a minimise"
 
 start_app /pas

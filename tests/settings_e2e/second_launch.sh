@@ -4,13 +4,13 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 st_setup "$1" "$2"
-start_xvfb
+start_xvfb 24
 
 write_bytes "$ST_INI" 00 08 dc 05 b8 0b 01 01 07 00
 start_app /pas
-first=$ST_APP_PID
+first=$E2E_APP_PID
 wait_main_window 10
-first_window=$ST_WIN
+first_window=$E2E_WIN
 
 # An old time, so that any write, however quick, shows as a change.
 touch -m -d '2001-02-03 04:05:06.123456789' "$ST_INI"
@@ -18,8 +18,7 @@ before_bytes=$(hex_bytes "$ST_INI")
 before_time=$(stat -c '%Y %y' "$ST_INI")
 
 start_app /pas
-wait_exit "$ST_APP_PID" 10
-((ST_STATUS == 0)) || fail "the second launch exited with status $ST_STATUS"
+expect_clean_exit "$E2E_APP_PID" "the second launch"
 is_running "$first" || fail "the first instance ended"
 [ "$(tintwell_windows)" = "$first_window" ] || fail "windows after the second launch: $(tintwell_windows)"
 [ "$(hex_bytes "$ST_INI")" = "$before_bytes" ] ||
@@ -29,6 +28,5 @@ is_running "$first" || fail "the first instance ended"
 
 # The first instance still owns the file and writes it on closing.
 request_close "$first_window"
-wait_exit "$first" 10
-((ST_STATUS == 0)) || fail "the first instance exited with status $ST_STATUS"
+expect_clean_exit "$first" "the first instance"
 expect_bytes "$ST_INI" 0 10 "00 08 dc 05 b8 0b ff 01 ff 00" "the first instance's record"
