@@ -80,6 +80,13 @@ void Label::fitToText() {
     if (!autoSize_) {
         return;
     }
+    // Measuring loads the font; a label not yet on screen measures when it first shows,
+    // unless it is placed with a size of its own meanwhile.
+    if (!isVisible()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
     const QFontMetrics metrics(font());
     const int frame = borderStyle_ ? 2 * kBorder : 0;
     resize(metrics.horizontalAdvance(caption_) + frame, metrics.height() + frame);
@@ -120,6 +127,18 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
         pressInside_ = false;
         Q_EMIT clicked();
     }
+}
+
+void Label::place(const QRect& geometry) {
+    fitPending_ = false;
+    setGeometry(geometry);
+}
+
+void Label::showEvent(QShowEvent* event) {
+    if (fitPending_) {
+        fitToText();
+    }
+    QWidget::showEvent(event);
 }
 
 void Label::changeEvent(QEvent* event) {

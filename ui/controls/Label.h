@@ -30,6 +30,8 @@ public:
     void setBackColor(int32_t colour);
 
     void setFontPointSize(int points);
+    // A place and size given by the layout; it stands until the text or font changes.
+    void place(const QRect& geometry);
 
 Q_SIGNALS:
     void mousePressed(int button, int x, int y);
@@ -42,6 +44,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fitToText();
@@ -54,4 +57,5 @@ private:
     int32_t foreColor_ = -1;
     int32_t backColor_ = -1;
     bool pressInside_ = false;
+    bool fitPending_ = false;
 };

@@ -47,8 +47,13 @@ void placeInFrame(QWidget* control, double tppX, double tppY, int left, int top,
     const QRectF twips(left, scaledTwips(tppY, top), scaledTwips(tppX, width),
                        scaledTwips(tppY, height));
     control->setProperty("twips", twips);
-    control->setGeometry(framePixels(twips.left(), tppX), framePixels(twips.top(), tppY),
-                         framePixels(twips.width(), tppX), framePixels(twips.height(), tppY));
+    const QRect pixels(framePixels(twips.left(), tppX), framePixels(twips.top(), tppY),
+                       framePixels(twips.width(), tppX), framePixels(twips.height(), tppY));
+    if (auto* label = qobject_cast<Label*>(control)) {
+        label->place(pixels);
+    } else {
+        control->setGeometry(pixels);
+    }
 }
 
 QCursor loadPointer(const char* path, Qt::CursorShape fallback) {
@@ -282,13 +287,13 @@ void frmmain::layoutControls() {
     }
     frmback[0]->setGeometry(0, 338, 129, 89);
     frmback[1]->setGeometry(0, 428, 129, 89);
-    lbl02[0]->setGeometry(0, 2, 36, 12);
-    lbl02[1]->setGeometry(56, 2, 36, 12);
-    lblcolor[0]->setGeometry(0, 14, 49, 16);
-    lblcolor[1]->setGeometry(56, 14, 49, 16);
+    lbl02[0]->place({0, 2, 36, 12});
+    lbl02[1]->place({56, 2, 36, 12});
+    lblcolor[0]->place({0, 14, 49, 16});
+    lblcolor[1]->place({56, 14, 49, 16});
     picmain[0]->place(0, 32, 113, 305);
     for (int i = 0; i < 4; ++i) {
-        lblmoji[i]->setGeometry(32, 20 * i, 70, 18);
+        lblmoji[i]->place({32, 20 * i, 70, 18});
     }
     Lstcolor->setGeometry(34, 164, 73, 137);
     VSr01->setGeometry(114, 32, 15, 305);
