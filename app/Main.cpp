@@ -80,10 +80,6 @@ void bringToFront(QWidget* window) {
 } // namespace
 
 int Main(int argc, char** argv) {
-    return Main(argc, argv, nullptr);
-}
-
-int Main(int argc, char** argv, Platform* platformOverride) {
     // Answered before any window, connection or file is opened.
     if (const std::optional<int> status = answerCommandLine(argc, argv)) {
         return *status;
@@ -101,7 +97,7 @@ int Main(int argc, char** argv, Platform* platformOverride) {
     }
 
     QtPlatform desktop;
-    Platform& platform = platformOverride ? *platformOverride : desktop;
+    Platform& platform = desktop;
     registerFontSubstitutes();
 
     // 2. Program directory.
