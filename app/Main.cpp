@@ -42,9 +42,7 @@ void applyOptions(frmmain& window, const Options& options) {
 Options checkedOptions(const frmmain& window) {
     Options options;
     options.tagOn = window.MnuTag->isChecked();
-    options.tagCase = window.MnuTOption[0]->isChecked()   ? 0
-                      : window.MnuTOption[1]->isChecked() ? 1
-                                                          : 2;
+    options.tagCase = window.tagStyle();
     options.lowerOn = window.MnuChild->isChecked();
     options.frontOn = window.MnuFront->isChecked();
     return options;

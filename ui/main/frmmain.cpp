@@ -18,6 +18,8 @@ struct FrameRow {
     int barTop;
 };
 constexpr std::array<FrameRow, 3> kFrameRows{{{210, 390}, {570, 750}, {930, 1110}}};
+// The text frame lists its captions bottom-up: lbl01(5) hue, (4) saturation, (3) value.
+constexpr std::array<int, 6> kCaptionRow{0, 1, 2, 2, 1, 0};
 constexpr int kFrameLabelLeft = 30;
 constexpr int kFrameLabelWidth = 330;
 constexpr int kFrameLabelHeight = 165;
@@ -146,8 +148,6 @@ void frmmain::createControls() {
         frmback[i]->setFont(makeFont(kDefaultFace, 9));
         frmback[i]->setGeometry(0, i == 0 ? 338 : 428, 129, 89);
     }
-    // The text frame lists its captions bottom-up: 5 hue, 4 saturation, 3 value.
-    constexpr std::array<int, 6> kCaptionRow{0, 1, 2, 2, 1, 0};
     const std::array<const char*, 3> captions{kHue, kSaturation, kValue};
     for (int i = 0; i < 6; ++i) {
         Frame* frame = frmback[i < 3 ? 0 : 1];
@@ -280,7 +280,6 @@ void frmmain::layoutControls() {
         code->setFontPointSize(scaledFont(tppX, 10));
     }
 
-    constexpr std::array<int, 6> kCaptionRow{0, 1, 2, 2, 1, 0};
     for (int i = 0; i < 6; ++i) {
         placeInFrame(lbl01[i], tppX, tppY, kFrameLabelLeft, kFrameRows[kCaptionRow[i]].labelTop,
                      kFrameLabelWidth, kFrameLabelHeight);

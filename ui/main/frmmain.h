@@ -101,6 +101,8 @@ public:
     void MnuAbout_Click();
     void MnuEnd_Click();
     void showPopup();
+    // 0 if MnuTOption(0) is checked, else 1 if MnuTOption(1) is, else 2.
+    int tagStyle() const;
 
 Q_SIGNALS:
     // Raised after every repaint of the background, for tests and benchmarks.
@@ -123,7 +125,6 @@ private:
     void settleCodeCase();
     // Contrast of each role's sample on the background, as tooltips; follows every change.
     void updateContrast();
-    int tagStyle() const;
     clshsv& hsv();
 
     Platform& platform_;
