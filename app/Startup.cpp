@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/frmabout.h"
+#include "app/Version.h"
 
 #include <cstdio>
 #include <cstring>

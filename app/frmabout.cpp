@@ -1,10 +1,9 @@
 #include "app/frmabout.h"
 
 #include "platform/Platform.h"
-#include "settings/Settings.h"
+#include "platform/Rounding.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MaskedBlit.h"
-#include "ui/main/frmmain.h"
 
 #include <QImage>
 
@@ -47,8 +46,8 @@ int randomBelow(int n) {
     return std::min(n - 1, int(std::floor(n * r)));
 }
 
-frmabout::frmabout(Platform& platform, frmmain& main)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), platform_(platform), main_(main) {
+frmabout::frmabout(Platform& platform)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), platform_(platform) {
     setObjectName(QStringLiteral("frmabout"));
     setWindowTitle(QStringLiteral("About"));
     setModal(false);
@@ -98,7 +97,7 @@ void frmabout::Form_Load() {
     const double tppX = platform_.screen().twipsPerPixelX;
     lbl01[0]->move(220, 110);
     lbl01[0]->setCaption(QString::fromStdString(versionText(kVersionMajor, kVersionMinor)));
-    lbl01[1]->setGeometry(110, 173, 165, 27);
+    lbl01[1]->place({110, 173, 165, 27});
     lbl01[0]->setFontPointSize(int(std::floor(tppX / 15 * 12)));
     lbl01[1]->setFontPointSize(int(std::floor(tppX / 15 * 9)));
 }
@@ -203,10 +202,7 @@ void frmabout::FinishSplash() {
     picabout[0]->refresh();
     drawSprite(7, 10, 140);
     picabout[0]->refresh();
-    main_.show();
-    if (main_.MnuFront->isChecked()) {
-        platform_.setTopmost(&main_, true);
-    }
+    Q_EMIT splashFinished();
     CmdOk->show();
     lbl01[0]->show();
     lbl01[1]->show();
@@ -227,13 +223,7 @@ void frmabout::CmdOk_Click() {
 }
 
 void frmabout::showAbout() {
-    if (main_.MnuFront->isChecked()) {
-        platform_.setTopmost(&main_, false);
-    }
     setModal(true);
     exec();
     setModal(false);
-    if (main_.MnuFront->isChecked()) {
-        platform_.setTopmost(&main_, true);
-    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Version.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/PictureBox.h"
 
@@ -12,10 +13,6 @@
 #include <string>
 
 class Platform;
-class frmmain;
-
-inline constexpr int kVersionMajor = 0;
-inline constexpr int kVersionMinor = 81;
 
 // "Ver " and the version as plain decimal numbers.
 std::string versionText(int major, int minor);
@@ -27,19 +24,19 @@ int randomBelow(int n);
 class frmabout : public QDialog {
     Q_OBJECT
 public:
-    frmabout(Platform& platform, frmmain& main);
+    explicit frmabout(Platform& platform);
 
     void Form_Load();
     // Centres the window on the screen, in twips as the screen reports them.
     void place();
     void ShowSplash();
     void FinishSplash();
-    // The road without splash: the final picture at once and the main window shown.
+    // The road without splash: the final picture at once, then splashFinished().
     void skipSplash();
     void tim01_Timer();
     void tim02_Timer();
     void CmdOk_Click();
-    // The About command of the main window.
+    // Shown modally for the About command; returns once Ok has hidden it.
     void showAbout();
 
     // A sprite of image 4 to 7 drawn onto the picture through its mask.
@@ -55,6 +52,9 @@ public:
     static constexpr int kHeight = 200;
 
 Q_SIGNALS:
+    // The final picture is drawn: the main window is to be shown now, before the About box's
+    // controls become visible.
+    void splashFinished();
     // The places of the last splash sprites, images 5, 4, 6 and 7 in drawing order.
     void spritesDrawn(QList<QPoint> places);
 
@@ -66,6 +66,5 @@ private:
     int loadImage(int image);
 
     Platform& platform_;
-    frmmain& main_;
     bool loaded_ = false;
 };

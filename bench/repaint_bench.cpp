@@ -1,12 +1,11 @@
-#include "platform/FakePlatform.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/Module.h"
+#include "FakePlatform.h"
+
+#include "app/Program.h"
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalBlocker>
-#include <QStyleFactory>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
@@ -34,22 +33,16 @@ private:
     QWidget* widget_;
 };
 
-// The main window brought up through the start-up steps, shown, as the user has it.
+// The main window brought up by start-up without the splash, shown, as the user has it.
 struct ShownWindow {
     FakePlatform platform;
-    frmmain window{platform};
+    std::unique_ptr<Program> program;
+    frmmain& window;
     int repaints = 0;
 
-    ShownWindow() {
-        ColorDepth = colorDepthText(platform.depth.bitsPerPixel, platform.depth.planes);
-        ChangeSkip = 0;
-        window.Form_Load();
-        window.LoadStrip();
-        window.ShowStrip();
-        window.lblcolor[0]->setCaption(QStringLiteral("FFFFFF"));
-        window.lblcolor[1]->setCaption(QStringLiteral("000000"));
-        window.layoutControls();
-        window.show();
+    ShownWindow()
+        : program(Program::start(platform, {"/opt/tintwell", {}, {}, true})),
+          window(program->main()) {
         QObject::connect(&window, &frmmain::backgroundRepainted, &window, [this] { ++repaints; });
         QElapsedTimer waited;
         waited.start();
@@ -130,7 +123,7 @@ void barDrag(benchmark::State& state, bool paintEachStep) {
     if (shown->repaints - repaintsBefore != steps) {
         state.SkipWithError("the drag did not repaint exactly once per step");
     }
-    if (ChangeSkip != 0) {
+    if (window.ChangeSkip != 0) {
         state.SkipWithError("the release left the change flag armed");
     }
 }
@@ -141,8 +134,6 @@ int main(int argc, char** argv) {
     // Figures from a desktop would depend on its compositor; the offscreen platform does not.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontSubstitutes();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

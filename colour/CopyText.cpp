@@ -51,3 +51,10 @@ std::string MakeCopyText(int pressedLabel, const std::string& backgroundCode,
     text += '>';
     return text;
 }
+
+std::string MakeCssText(const std::string& backgroundCode,
+                        const std::array<std::string, 4>& roleCodes) {
+    return "body { background-color: #" + backgroundCode + "; color: #" + roleCodes[0] +
+           "; } a:link { color: #" + roleCodes[1] + "; } a:visited { color: #" + roleCodes[2] +
+           "; } a:active { color: #" + roleCodes[3] + "; }";
+}

@@ -10,3 +10,8 @@
 std::string MakeCopyText(int pressedLabel, const std::string& backgroundCode,
                          const std::string& textCode, const std::array<std::string, 4>& roleCodes,
                          bool tagOn, int tagStyle);
+
+// A style sheet line: the body's background and text colour (role 0), then link, visited and
+// active links (roles 1 to 3). Codes are used as given.
+std::string MakeCssText(const std::string& backgroundCode,
+                        const std::array<std::string, 4>& roleCodes);

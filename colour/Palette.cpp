@@ -1,5 +1,7 @@
 #include "colour/Palette.h"
 
+#include "platform/ColourValue.h"
+
 #include <algorithm>
 
 namespace {
@@ -61,7 +63,7 @@ std::string PaletteRecord(int16_t k) {
 
 int32_t paletteColourValue(int16_t k) {
     const Levels levels = levelsOf(clampIndex(k));
-    return levels.red + 256 * levels.green + 65536 * levels.blue;
+    return colourValue(levels.red, levels.green, levels.blue);
 }
 
 PaletteFields paletteFields(const std::string& record) {
@@ -72,8 +74,41 @@ PaletteFields paletteFields(const std::string& record) {
     if (record.size() > 9) {
         fields.code = record.substr(9, 6);
     }
-    fields.value = fields.red + 256 * fields.green + 65536 * fields.blue;
+    fields.value = colourValue(fields.red, fields.green, fields.blue);
     return fields;
+}
+
+PaletteFields colourFields(int32_t colour) {
+    PaletteFields fields{};
+    fields.red = static_cast<int16_t>(redOf(colour));
+    fields.green = static_cast<int16_t>(greenOf(colour));
+    fields.blue = static_cast<int16_t>(blueOf(colour));
+    appendHex2(fields.code, fields.red);
+    appendHex2(fields.code, fields.green);
+    appendHex2(fields.code, fields.blue);
+    fields.value = colourValue(fields.red, fields.green, fields.blue);
+    return fields;
+}
+
+std::optional<int32_t> colourOfCode(std::string_view code) {
+    if (code.size() != 6) {
+        return std::nullopt;
+    }
+    uint32_t rgb = 0;
+    for (const char c : code) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else {
+            return std::nullopt;
+        }
+        rgb = rgb << 4 | uint32_t(digit);
+    }
+    return colourValue(int(rgb >> 16), int(rgb >> 8), int(rgb));
 }
 
 int16_t paletteIndexAtRow(int y) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr int kPaletteSize = 216;
 inline constexpr int kStripWidth = 23;
@@ -38,6 +40,12 @@ struct PaletteFields {
 // characters 10-15 unchanged. A field that is cut short or meets a non-digit ends there, so text
 // that is not a record never reads past its end.
 PaletteFields paletteFields(const std::string& record);
+
+// The fields of any Colour value, as a record would give them: channels, upper-case code, value.
+PaletteFields colourFields(int32_t colour);
+
+// The Colour value of six hexadecimal digits in either case; std::nullopt for anything else.
+std::optional<int32_t> colourOfCode(std::string_view code);
 
 // The palette index of strip row y (0 at the top): floor((y - 2) / 13) clamped to 0..215.
 int16_t paletteIndexAtRow(int y);

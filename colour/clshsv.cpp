@@ -1,17 +1,12 @@
 #include "colour/clshsv.h"
 
+#include "platform/ColourValue.h"
+#include "platform/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Independent of the floating-point environment's rounding mode.
-double roundHalfEven(double x) {
-    if (std::fabs(x - std::trunc(x)) == 0.5) {
-        return 2.0 * std::round(x / 2.0);
-    }
-    return std::round(x);
-}
 
 // Saturates so that channels far outside 0..255 cannot make a double-to-int16 conversion
 // undefined.
@@ -87,7 +82,7 @@ int32_t clshsv::colorRGB_set(int32_t& H, int32_t& S, int32_t& V, std::string& Rh
     Rh = hexText(r);
     Gh = hexText(g);
     Bh = hexText(b);
-    return r + 256 * g + 65536 * b;
+    return colourValue(r, g, b);
 }
 
 void clshsv::colorHSV_set(int16_t& R, int16_t& G, int16_t& B, int16_t& H, int16_t& S, int16_t& V) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ColourValue.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,18 +32,12 @@ Surface makeSurface(int width, int height, uint32_t fill);
 
 // Colour value red + 256*green + 65536*blue; bits above the low 24 are ignored.
 constexpr uint32_t pixelFromColour(int32_t colour) {
-    const auto value = static_cast<uint32_t>(colour);
-    const uint32_t red = value & 0xFFu;
-    const uint32_t green = (value >> 8) & 0xFFu;
-    const uint32_t blue = (value >> 16) & 0xFFu;
-    return kOpaque | (red << 16) | (green << 8) | blue;
+    return kOpaque | (uint32_t(redOf(colour)) << 16) | (uint32_t(greenOf(colour)) << 8) |
+           uint32_t(blueOf(colour));
 }
 
 constexpr int32_t colourFromPixel(uint32_t pixel) {
-    const uint32_t red = (pixel >> 16) & 0xFFu;
-    const uint32_t green = (pixel >> 8) & 0xFFu;
-    const uint32_t blue = pixel & 0xFFu;
-    return static_cast<int32_t>(red | (green << 8) | (blue << 16));
+    return colourValue(int(pixel >> 16), int(pixel >> 8), int(pixel));
 }
 
 enum class RasterOp {

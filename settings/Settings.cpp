@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include "platform/Rounding.h"
+
 #include <cmath>
 #include <limits>
 
@@ -27,25 +29,6 @@ uint8_t flag(bool on) {
 }
 
 } // namespace
-
-int32_t roundHalfEven(double v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    const double down = std::floor(v);
-    const double fraction = v - down; // exact for every double in this range
-    double result = down;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(down, 2.0) != 0.0)) {
-        result = down + 1.0;
-    }
-    return static_cast<int32_t>(result);
-}
 
 Options applySettings(IniRecord& record, const ScreenMetrics& screen) {
     if (record.Mark0 == 0 && record.Mark1 == 0) {

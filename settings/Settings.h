@@ -25,10 +25,6 @@ struct PixelPoint {
     int y;
 };
 
-// Nearest integer, halves to the even neighbour, independent of the FPU rounding mode.
-// Saturates at the int32 range; NaN gives 0.
-int32_t roundHalfEven(double v);
-
 // Start-up: the default rule, the check marks and the clamps of the saved position.
 Options applySettings(IniRecord& record, const ScreenMetrics& screen);
 

@@ -1,44 +1,42 @@
-#include "app/frmabout.h"
-#include "platform/FakePlatform.h"
-#include "ui/main/MaskedBlit.h"
-#include "ui/main/Module.h"
-#include "ui/main/frmmain.h"
+#include "WindowFixture.h"
 
-#include <QTest>
+#include "settings/IniRecord.h"
+
+#include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 namespace {
 
+enum class Road { Splash, NoSplash };
+
+// The program brought up through its start-up on the splash road or the road without it.
 class About : public ::testing::Test {
 protected:
-    void SetUp() override { build(15); }
-
-    void build(double twipsPerPixel) {
-        about.reset();
-        main.reset();
+    void build(double twipsPerPixel, Road road, const std::filesystem::path& settings = {}) {
+        program.reset();
         platform.metrics = {1024, 768, twipsPerPixel, twipsPerPixel};
-        ColorDepth = "16777216";
-        main = std::make_unique<frmmain>(platform);
-        main->Form_Load();
-        main->LoadStrip();
-        main->ShowStrip();
-        main->layoutControls();
-        about = std::make_unique<frmabout>(platform, *main);
+        ProgramOptions options = testProgramOptions();
+        options.skipSplash = road == Road::NoSplash;
+        options.settingsFile = settings;
+        program = Program::start(platform, options);
+        main = &program->main();
+        about = &program->about();
     }
 
     QImage picture() const { return about->picabout[0]->imageView().copy(); }
 
     FakePlatform platform;
-    std::unique_ptr<frmmain> main;
-    std::unique_ptr<frmabout> about;
+    std::unique_ptr<Program> program;
+    frmmain* main = nullptr;
+    frmabout* about = nullptr;
 };
 
 TEST_F(About, SplashIsCentredAndCopiesTheDesktopBeneathIt) {
     platform.desktopFill = 0xFF885522u;
-    about->ShowSplash();
+    build(15, Road::Splash);
     EXPECT_EQ(about->pos(), QPoint(372, 284));
     EXPECT_EQ(about->size(), QSize(280, 200));
     ASSERT_EQ(platform.desktopCopies.size(), 1u);
@@ -53,8 +51,7 @@ TEST_F(About, SplashIsCentredAndCopiesTheDesktopBeneathIt) {
 
 TEST_F(About, LabelsScaleWithTheTwipsPerPixel) {
     for (double tpp : {15.0, 12.0}) {
-        build(tpp);
-        about->skipSplash();
+        build(tpp, Road::NoSplash);
         EXPECT_EQ(about->lbl01[0]->font().pointSize(), tpp == 15 ? 12 : 9);
         EXPECT_EQ(about->lbl01[1]->font().pointSize(), tpp == 15 ? 9 : 7);
         EXPECT_EQ(about->lbl01[0]->caption(), QStringLiteral("Ver 0.81"));
@@ -81,9 +78,9 @@ TEST(RandomDraws, StayBelowTheirBoundAndVary) {
 }
 
 TEST_F(About, SpritesLandWithinTheirBoundsInDrawingOrder) {
-    about->ShowSplash();
+    build(15, Road::Splash);
     std::set<std::pair<int, int>> firstPlaces;
-    QObject::connect(about.get(), &frmabout::spritesDrawn, [&](const QList<QPoint>& places) {
+    QObject::connect(about, &frmabout::spritesDrawn, [&](const QList<QPoint>& places) {
         ASSERT_EQ(places.size(), 4);
         EXPECT_GE(places[0].x(), 65);
         EXPECT_LE(places[0].x(), 74);
@@ -145,7 +142,7 @@ TEST(SpriteImages, AreWhiteWhereverTheirMaskIsWhite) {
 }
 
 TEST_F(About, FinalPictureLayersTheSpritesInOrder) {
-    about->skipSplash();
+    build(15, Road::NoSplash);
     const QImage shown = picture();
     const QImage four =
         QImage(QString::fromLatin1(kSprites[0].path)).convertToFormat(QImage::Format_RGB32);
@@ -167,12 +164,12 @@ TEST_F(About, FinalPictureLayersTheSpritesInOrder) {
     }
     EXPECT_GT(checked, 0);
     EXPECT_EQ(shown.pixel(275, 5), 0xFFFFFFFFu); // the white card
-    EXPECT_TRUE(about->CmdOk->isVisibleTo(about.get()));
+    EXPECT_TRUE(about->CmdOk->isVisibleTo(about));
     EXPECT_EQ(about->CmdOk->geometry(), QRect(205, 134, 67, 25));
 }
 
 TEST_F(About, PasRoadShowsTheMainWindowAtOnceWithoutTheDesktop) {
-    about->skipSplash();
+    build(15, Road::NoSplash);
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(platform.desktopCopies.empty());
@@ -181,20 +178,27 @@ TEST_F(About, PasRoadShowsTheMainWindowAtOnceWithoutTheDesktop) {
 }
 
 TEST_F(About, SplashEndsInTheSameFinalPictureAsThePasRoad) {
-    about->ShowSplash();
+    build(15, Road::Splash);
+    EXPECT_FALSE(main->isVisible());
     about->tim01_Timer();
     about->tim02_Timer();
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(main->isVisible());
     const QImage afterSplash = picture();
-    build(15);
-    about->skipSplash();
+    build(15, Road::NoSplash);
     EXPECT_EQ(picture(), afterSplash);
 }
 
 TEST_F(About, AlwaysOnTopIsTakenBackWhileTheBoxIsOpen) {
-    main->MnuFront->setChecked(true);
-    about->skipSplash();
+    // A saved record with FrontOn set: defaults otherwise.
+    QTemporaryDir folder;
+    const std::filesystem::path ini = folder.filePath(QStringLiteral("color.ini")).toStdString();
+    const IniRecord saved{0, 8, 0, 0, 255, 0, 0, 255};
+    const auto bytes = bytesFromRecord(saved);
+    std::ofstream(ini, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    build(15, Road::NoSplash, ini);
+    ASSERT_TRUE(main->MnuFront->isChecked());
     ASSERT_EQ(platform.topmostCalls.size(), 1u);
     EXPECT_TRUE(platform.topmostCalls[0].second);
     const QImage before = picture();
@@ -206,7 +210,7 @@ TEST_F(About, AlwaysOnTopIsTakenBackWhileTheBoxIsOpen) {
             EXPECT_TRUE(about->isModal());
             QTest::mouseClick(about->CmdOk, Qt::LeftButton);
         });
-        about->showAbout();
+        main->MnuAbout->trigger();
         EXPECT_FALSE(topmostWhileOpen);
         EXPECT_TRUE(platform.topmostCalls.back().second);
         EXPECT_FALSE(about->isVisible());
@@ -216,21 +220,21 @@ TEST_F(About, AlwaysOnTopIsTakenBackWhileTheBoxIsOpen) {
 }
 
 TEST_F(About, WithoutAlwaysOnTopNoPlacementCalls) {
-    about->skipSplash();
+    build(15, Road::NoSplash);
     QTimer::singleShot(50, [&] { QTest::mouseClick(about->CmdOk, Qt::LeftButton); });
-    about->showAbout();
+    main->MnuAbout->trigger();
     EXPECT_TRUE(platform.topmostCalls.empty());
 }
 
 TEST_F(About, EscapeDoesNotCloseTheBox) {
-    about->skipSplash();
+    build(15, Road::NoSplash);
     bool stillOpen = false;
     QTimer::singleShot(50, [&] {
-        QTest::keyClick(about.get(), Qt::Key_Escape);
+        QTest::keyClick(about, Qt::Key_Escape);
         stillOpen = about->isVisible();
         QTest::mouseClick(about->CmdOk, Qt::LeftButton);
     });
-    about->showAbout();
+    main->MnuAbout->trigger();
     EXPECT_TRUE(stillOpen);
 }
 

@@ -1,4 +1,5 @@
 #include "colour/Contrast.h"
+#include "colour/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,8 @@
 
 namespace {
 
-// Colour value (red in the low byte) of a six-digit code.
 int32_t valueOfCode(const std::string& code) {
-    const auto rgb = std::stoul(code, nullptr, 16);
-    return static_cast<int32_t>(((rgb >> 16) & 0xFF) + 256 * ((rgb >> 8) & 0xFF) +
-                                65536 * (rgb & 0xFF));
+    return colourOfCode(code).value();
 }
 
 TEST(RelativeLuminance, PrimariesWeighRedGreenBlueInThatOrder) {
@@ -63,73 +61,33 @@ TEST(ContrastRatio, IsSymmetricAndAtLeastOne) {
 TEST(ContrastGrade, BoundariesAreInclusive) {
     struct Case {
         double ratio;
-        const char* grade;
+        ContrastGrade grade;
     };
     const Case cases[] = {
-        {1.0, "不足"},
-        {std::nextafter(3.0, 0.0), "不足"},
-        {3.0, "AA (大きな文字)"},
-        {std::nextafter(4.5, 0.0), "AA (大きな文字)"},
-        {4.5, "AA"},
-        {std::nextafter(7.0, 0.0), "AA"},
-        {7.0, "AAA"},
-        {21.0, "AAA"},
+        {1.0, ContrastGrade::Insufficient}, {std::nextafter(3.0, 0.0), ContrastGrade::Insufficient},
+        {3.0, ContrastGrade::AALargeText},  {std::nextafter(4.5, 0.0), ContrastGrade::AALargeText},
+        {4.5, ContrastGrade::AA},           {std::nextafter(7.0, 0.0), ContrastGrade::AA},
+        {7.0, ContrastGrade::AAA},          {21.0, ContrastGrade::AAA},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(contrastGrade(c.ratio), c.grade) << c.ratio;
     }
 }
 
-TEST(ContrastTooltip, RatioIsRoundedDownToOneDecimal) {
+TEST(ContrastTenths, RatioIsRoundedDownToOneDecimal) {
     struct Case {
         double ratio;
-        const char* tooltip;
+        int tenths;
     };
     const Case cases[] = {
-        {21.0, "コントラスト比 21.0:1 (AAA)"},
-        {std::nextafter(21.0, 0.0), "コントラスト比 21.0:1 (AAA)"},
-        {4.5, "コントラスト比 4.5:1 (AA)"},
-        {4.49, "コントラスト比 4.4:1 (AA (大きな文字))"},
-        {7.09, "コントラスト比 7.0:1 (AAA)"},
-        {6.99, "コントラスト比 6.9:1 (AA)"},
-        {2.99, "コントラスト比 2.9:1 (不足)"},
-        {1.0, "コントラスト比 1.0:1 (不足)"},
+        {21.0, 210}, {std::nextafter(21.0, 0.0), 210},
+        {4.5, 45},   {4.49, 44},
+        {7.09, 70},  {6.99, 69},
+        {2.99, 29},  {1.0, 10},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(contrastTooltipForRatio(c.ratio), c.tooltip) << c.ratio;
+        EXPECT_EQ(contrastTenths(c.ratio), c.tenths) << c.ratio;
     }
-}
-
-TEST(ContrastTooltip, ColourPairsEachSideOfEveryGrade) {
-    struct Case {
-        const char* foreground;
-        const char* background;
-        const char* tooltip;
-    };
-    const Case cases[] = {
-        {"000000", "FFFFFF", "コントラスト比 21.0:1 (AAA)"},
-        {"FFFFFF", "000000", "コントラスト比 21.0:1 (AAA)"},
-        {"595959", "FFFFFF", "コントラスト比 7.0:1 (AAA)"},
-        {"5A5A5A", "FFFFFF", "コントラスト比 6.8:1 (AA)"},
-        {"767676", "FFFFFF", "コントラスト比 4.5:1 (AA)"},
-        {"777777", "FFFFFF", "コントラスト比 4.4:1 (AA (大きな文字))"},
-        {"949494", "FFFFFF", "コントラスト比 3.0:1 (AA (大きな文字))"},
-        {"959595", "FFFFFF", "コントラスト比 2.9:1 (不足)"},
-        {"FFFFFF", "FFFFFF", "コントラスト比 1.0:1 (不足)"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(contrastTooltip(valueOfCode(c.foreground), valueOfCode(c.background)), c.tooltip)
-            << c.foreground << " on " << c.background;
-    }
-}
-
-TEST(MakeCssText, UsesTheCodesAsGiven) {
-    EXPECT_EQ(MakeCssText("FFFFFF", {"000000", "0000FF", "CC0000", "00CC00"}),
-              "body { background-color: #FFFFFF; color: #000000; } a:link { color: #0000FF; } "
-              "a:visited { color: #CC0000; } a:active { color: #00CC00; }");
-    EXPECT_EQ(MakeCssText("cc3366", {"111111", "0000ff", "cc0000", "00cc00"}),
-              "body { background-color: #cc3366; color: #111111; } a:link { color: #0000ff; } "
-              "a:visited { color: #cc0000; } a:active { color: #00cc00; }");
 }
 
 } // namespace

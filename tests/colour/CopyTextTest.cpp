@@ -68,4 +68,13 @@ TEST(MakeCopyText, LengthsOfTheWorkedExamples) {
     EXPECT_EQ(MakeCopyText(1, "FFFFFF", "CC3366", kStartRoles, true, 1).size(), 22u);
 }
 
+TEST(MakeCssText, UsesTheCodesAsGiven) {
+    EXPECT_EQ(MakeCssText("FFFFFF", {"000000", "0000FF", "CC0000", "00CC00"}),
+              "body { background-color: #FFFFFF; color: #000000; } a:link { color: #0000FF; } "
+              "a:visited { color: #CC0000; } a:active { color: #00CC00; }");
+    EXPECT_EQ(MakeCssText("cc3366", {"111111", "0000ff", "cc0000", "00cc00"}),
+              "body { background-color: #cc3366; color: #111111; } a:link { color: #0000ff; } "
+              "a:visited { color: #cc0000; } a:active { color: #00cc00; }");
+}
+
 } // namespace

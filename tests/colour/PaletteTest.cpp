@@ -132,4 +132,28 @@ TEST(PaletteIndexAtRow, RowsMapToBandsAndClamp) {
     }
 }
 
+TEST(ColourFields, AgreeWithTheRecordOfEveryPaletteColour) {
+    for (int k = 0; k < kPaletteSize; ++k) {
+        const PaletteFields record = paletteFields(PaletteRecord(int16_t(k)));
+        const PaletteFields any = colourFields(record.value);
+        EXPECT_EQ(any.code, record.code) << k;
+        EXPECT_EQ(any.value, record.value) << k;
+        EXPECT_EQ(colourOfCode(record.code), record.value) << k;
+    }
+    const PaletteFields odd = colourFields(0x0A8B12); // red 12, green 8B, blue 0A
+    EXPECT_EQ(odd.code, "128B0A");
+    EXPECT_EQ(odd.red, 0x12);
+    EXPECT_EQ(odd.green, 0x8B);
+    EXPECT_EQ(odd.blue, 0x0A);
+}
+
+TEST(ColourOfCode, TakesSixHexDigitsInEitherCaseAndNothingElse) {
+    EXPECT_EQ(colourOfCode("cc3366"), 0x6633CC);
+    EXPECT_EQ(colourOfCode("CC3366"), 0x6633CC);
+    EXPECT_EQ(colourOfCode("000000"), 0);
+    for (const char* bad : {"", "FFFFF", "FFFFFFF", "GG0000", "#FFFFF", " FFFFF", "0x1234"}) {
+        EXPECT_FALSE(colourOfCode(bad)) << bad;
+    }
+}
+
 } // namespace

@@ -1,11 +1,9 @@
 #include "RandomUser.h"
 #include "Watchdog.h"
 
-#include "app/frmabout.h"
+#include "WindowFixture.h"
+
 #include "colour/History.h"
-#include "platform/FakePlatform.h"
-#include "ui/main/Module.h"
-#include "ui/main/frmmain.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -106,8 +104,8 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
         out << "strip top " << window.picmain[1]->y() << " with VSr01 at " << strip.value();
         return out.str();
     }
-    if (ChangeSkip != 0) {
-        out << "ChangeSkip is " << int(ChangeSkip) << " after the action";
+    if (window.ChangeSkip != 0) {
+        out << "ChangeSkip is " << int(window.ChangeSkip) << " after the action";
         return out.str();
     }
 
@@ -155,34 +153,21 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
 
 class RandomUse : public ::testing::Test {
 protected:
-    // Brought up as start-up does with the splash skipped, on the first run's options.
-    void start(double twipsPerPixel, const char* colorDepth) {
+    // Brought up by start-up with the splash skipped, on the first run's options.
+    void start(double twipsPerPixel, int bitsPerPixel) {
         platform.metrics = {1024, 768, twipsPerPixel, twipsPerPixel};
-        ColorDepth = colorDepth;
-        ChangeSkip = 0;
-        window = std::make_unique<frmmain>(platform);
-        window->Form_Load();
-        window->LoadStrip();
-        window->MnuTag->setChecked(true);
-        window->MnuTOption[0]->setChecked(true);
+        platform.depth.bitsPerPixel = bitsPerPixel;
+        program = Program::start(platform, testProgramOptions());
+        window = &program->main();
+        about = &program->about();
         window->move(200, 100);
-        window->ShowStrip();
-        window->lblcolor[0]->setCaption(QStringLiteral("FFFFFF"));
-        window->lblcolor[1]->setCaption(QStringLiteral("000000"));
-        window->layoutControls();
-        about = std::make_unique<frmabout>(platform, *window);
-        window->onAbout = [this] {
-            about->showAbout();
-        };
-        window->onUnload = [] {
-        };
-        about->skipSplash();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
     FakePlatform platform;
-    std::unique_ptr<frmmain> window;
-    std::unique_ptr<frmabout> about;
+    std::unique_ptr<Program> program;
+    frmmain* window = nullptr;
+    frmabout* about = nullptr;
 };
 
 // Unhandled events are part of random use, and the offscreen platform cannot grab or raise;
@@ -206,8 +191,8 @@ TEST_F(RandomUse, EveryActionLeavesTheWindowConsistent) {
     const bool trace = fromEnvironment<int>("TINTWELL_TRACE", 0) != 0;
     // The seed also picks the display, so a run of seeds covers both densities and depths.
     const double twipsPerPixel = seed % 4 == 3 ? 12 : 15;
-    const char* depth = seed % 3 == 2 ? "256" : "16777216";
-    std::printf("seed %u: %d events, %g twips per pixel, colour depth %s\n", seed, events,
+    const int depth = seed % 3 == 2 ? 8 : 24;
+    std::printf("seed %u: %d events, %g twips per pixel, %d bits per pixel\n", seed, events,
                 twipsPerPixel, depth);
     start(twipsPerPixel, depth);
     if (HasFatalFailure()) {

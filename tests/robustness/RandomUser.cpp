@@ -1,7 +1,7 @@
 #include "RandomUser.h"
 
+#include "FakePlatform.h"
 #include "app/frmabout.h"
-#include "platform/FakePlatform.h"
 #include "ui/main/frmmain.h"
 
 #include <QApplication>

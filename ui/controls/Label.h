@@ -7,6 +7,11 @@
 
 // A label that can be transparent, carry a single border, size itself to its text and
 // report presses and releases with the program's button numbers.
+//
+// Auto-size: the label fits its size to its text, border included, whenever its text or font
+// changes. A label not yet shown measures when it is first shown, since measuring loads the
+// font; a place() meanwhile cancels that measurement. place() is the one way to give a label
+// a place and size: the size stands until the text or font changes next.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +35,6 @@ public:
     void setBackColor(int32_t colour);
 
     void setFontPointSize(int points);
-    // A place and size given by the layout; it stands until the text or font changes.
     void place(const QRect& geometry);
 
 Q_SIGNALS:
@@ -47,6 +51,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Through place() only, so a deferred auto-size can never undo a placing.
+    using QWidget::setGeometry;
+
     void fitToText();
 
     QString caption_;

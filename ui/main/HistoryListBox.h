@@ -6,7 +6,7 @@
 // The history logic works on any HistoryList; this one is the window's list box.
 class HistoryListBox : public HistoryList {
 public:
-    explicit HistoryListBox(ListBox*& list) : list_(list) {}
+    explicit HistoryListBox(ListBox* list) : list_(list) {}
 
     int count() const override { return list_->listCount(); }
     std::string entry(int i) const override { return list_->list(i).toStdString(); }
@@ -16,5 +16,5 @@ public:
     void append(const std::string& text) override { list_->addItem(QString::fromStdString(text)); }
 
 private:
-    ListBox*& list_;
+    ListBox* list_;
 };

@@ -3,10 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-std::string AppDir;
-std::string ColorDepth;
-uint8_t ChangeSkip = 0;
-
 std::string colorDepthText(int bitsPerPixel, int planes) {
     if (bitsPerPixel < 0 || bitsPerPixel > 64 || planes < 0) {
         return "0";

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-// The program directory, ending in exactly one "/".
-extern std::string AppDir;
-// The decimal colour count of the display; only "256" changes what the program does.
-extern std::string ColorDepth;
-// While 1, the next change notification of an HSV bar is consumed and does nothing else.
-extern uint8_t ChangeSkip;
+// What start-up works out once for the whole run and hands to the main window.
+struct Module {
+    // The program directory, ending in exactly one "/".
+    std::string AppDir;
+    // The decimal colour count of the display; only "256" changes what the program does.
+    std::string ColorDepth;
+
+    // A 256-colour display, on which the strip's colours need the palette carrier.
+    bool paletteDisplay() const { return ColorDepth == "256"; }
+};
 
 // planes x 2^bits as decimal digits, exact for every depth a display can report.
 std::string colorDepthText(int bitsPerPixel, int planes);

@@ -1,9 +1,9 @@
 #include "ui/main/PaletteStrip.h"
 
+#include "colour/Palette.h"
 #include "colour/StripImage.h"
 #include "platform/Platform.h"
 #include "ui/main/MaskedBlit.h"
-#include "ui/main/Module.h"
 
 namespace {
 
@@ -30,47 +30,50 @@ void loadHolder(PictureBox* holder, const IndexedImage& image) {
 
 } // namespace
 
-PaletteStrip::PaletteStrip(Platform& platform, const std::array<PictureBox*, 2>& piccolor,
-                           const std::array<PictureBox*, 2>& picmain, ScrollBar* const& VSr01)
-    : platform_(platform), piccolor_(piccolor), picmain_(picmain), VSr01_(VSr01) {}
+PaletteStrip::PaletteStrip(Platform& platform, const Controls& controls)
+    : platform_(platform), controls_(controls) {}
 
 void PaletteStrip::LoadStrip() {
-    loadHolder(piccolor_[0], makeStripImage());
-    loadHolder(piccolor_[1], makeStripMask());
-    picmain_[1]->place(0, 0, piccolor_[0]->image().width + kStripLeft, picmain_[1]->height());
+    const auto& [piccolor, picmain, VSr01] = controls_;
+    loadHolder(piccolor[0], makeStripImage());
+    loadHolder(piccolor[1], makeStripMask());
+    picmain[1]->place(0, 0, piccolor[0]->image().width + kStripLeft, kStripHeight);
 }
 
 std::optional<QImage> PaletteStrip::makeCarrier() {
-    if (!platform_.clipboardPutPalette(piccolor_[0]->picture())) {
+    if (!platform_.clipboardPutPalette(controls_.piccolor[0]->picture())) {
         return std::nullopt;
     }
     return platform_.clipboardPalette();
 }
 
-void PaletteStrip::ShowStrip() {
-    VSr01_->setMaximum(kScrollMaximum);
-    if (ColorDepth == "256" && platform_.clipboardPutPalette(piccolor_[0]->picture())) {
+void PaletteStrip::ShowStrip(bool paletteDisplay) {
+    const auto& [piccolor, picmain, VSr01] = controls_;
+    paletteDisplay_ = paletteDisplay;
+    VSr01->setMaximum(kScrollMaximum);
+    if (paletteDisplay_ && platform_.clipboardPutPalette(piccolor[0]->picture())) {
         if (auto carrier = platform_.clipboardPalette()) {
-            picmain_[0]->setPicture(*carrier);
+            picmain[0]->setPicture(*carrier);
         }
         if (auto carrier = platform_.clipboardPalette()) {
-            picmain_[1]->setPicture(*carrier);
+            picmain[1]->setPicture(*carrier);
         }
     }
-    const Surface& strip = piccolor_[0]->image();
-    BitBlt(picmain_[1]->image(), kStripLeft, 0, strip.width, strip.height, strip, 0, 0,
+    const Surface& strip = piccolor[0]->image();
+    BitBlt(picmain[1]->image(), kStripLeft, 0, strip.width, strip.height, strip, 0, 0,
            RasterOp::SRCCOPY);
-    picmain_[1]->refresh();
+    picmain[1]->refresh();
 }
 
 void PaletteStrip::RepaintBackground(int32_t colour, PictureStep step) {
-    PictureBox* strip = picmain_[1];
+    const auto& [piccolor, picmain, VSr01] = controls_;
+    PictureBox* strip = picmain[1];
     switch (step) {
     case PictureStep::Keep:
         break;
     case PictureStep::Reset:
         strip->setEmptyPicture();
-        if (ColorDepth == "256") {
+        if (paletteDisplay_) {
             if (auto carrier = makeCarrier()) {
                 strip->setPicture(*carrier);
             }
@@ -81,15 +84,15 @@ void PaletteStrip::RepaintBackground(int32_t colour, PictureStep step) {
         break;
     }
     strip->setBackColor(colour);
-    picmain_[0]->setBackColor(strip->backColor());
-    const Surface& image = piccolor_[0]->image();
-    const Surface& mask = piccolor_[1]->image();
+    picmain[0]->setBackColor(strip->backColor());
+    const Surface& image = piccolor[0]->image();
+    const Surface& mask = piccolor[1]->image();
     MaskedBlit(strip->image(), kStripLeft, 0, image.width, mask, 0, mask.height, image,
                image.height);
     strip->refresh();
 }
 
 void PaletteStrip::followScrollBar() {
-    PictureBox* strip = picmain_[1];
-    strip->move(strip->x(), -VSr01_->value());
+    PictureBox* strip = controls_.picmain[1];
+    strip->move(strip->x(), -controls_.VSr01->value());
 }

@@ -7,20 +7,28 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class Platform;
 
 // What a repaint does to the strip surface's picture (the palette carrier).
 enum class PictureStep { Keep, Reset, Drop };
 
-// The two image holders, the strip surface over the preview and its scrolling.
+// The two image holders, the strip surface over the preview and its scrolling. Built once the
+// window's controls exist; it draws on them but the window owns them.
 class PaletteStrip {
 public:
-    PaletteStrip(Platform& platform, const std::array<PictureBox*, 2>& piccolor,
-                 const std::array<PictureBox*, 2>& picmain, ScrollBar* const& VSr01);
+    struct Controls {
+        std::array<PictureBox*, 2> piccolor; // strip image, mask image
+        std::array<PictureBox*, 2> picmain;  // preview, strip surface
+        ScrollBar* VSr01;
+    };
+
+    PaletteStrip(Platform& platform, const Controls& controls);
 
     void LoadStrip();
-    void ShowStrip();
+    // paletteDisplay: a 256-colour display, where the strip's colours need the palette carrier.
+    void ShowStrip(bool paletteDisplay);
     void RepaintBackground(int32_t colour, PictureStep step);
     // Both notifications of the strip's scroll bar land here.
     void followScrollBar();
@@ -33,8 +41,6 @@ private:
     std::optional<QImage> makeCarrier();
 
     Platform& platform_;
-    // References to the window's controls, which exist once the window has built them.
-    const std::array<PictureBox*, 2>& piccolor_;
-    const std::array<PictureBox*, 2>& picmain_;
-    ScrollBar* const& VSr01_;
+    Controls controls_;
+    bool paletteDisplay_ = false;
 };

@@ -1,9 +1,10 @@
 #include "ui/main/frmmain.h"
 
-#include "colour/Contrast.h"
 #include "platform/Platform.h"
 #include "ui/controls/MouseButton.h"
+#include "ui/main/ContrastText.h"
 #include "ui/main/Fonts.h"
+#include "ui/main/Module.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -68,12 +69,15 @@ QCursor loadPointer(const char* path, Qt::CursorShape fallback) {
 
 } // namespace
 
-frmmain::frmmain(Platform& platform, QWidget* parent)
+frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      platform_(platform), history_(Lstcolor), strip_(platform, piccolor, picmain, VSr01) {
+      platform_(platform), module_(module) {
     createControls();
+    history_ = std::make_unique<HistoryListBox>(Lstcolor);
+    strip_ =
+        std::make_unique<PaletteStrip>(platform_, PaletteStrip::Controls{piccolor, picmain, VSr01});
     // Without a window manager's frame the client area is the whole window.
     setFixedSize(kOuterWidth, kOuterHeight);
     setObjectName(QStringLiteral("frmmain"));
@@ -110,10 +114,8 @@ void frmmain::createControls() {
 
     picmain[0] = new PictureBox(this, true);
     picmain[0]->setObjectName(QStringLiteral("picmain_0"));
-    picmain[0]->place(0, 32, 113, 305);
     picmain[1] = new PictureBox(picmain[0]->client(), false);
     picmain[1]->setObjectName(QStringLiteral("picmain_1"));
-    picmain[1]->place(0, 0, 29, 2809);
 
     constexpr std::array<int32_t, 4> kSampleStart{-1, 0xFF0000, 0x0000C0, 0x00C000};
     for (int i = 0; i < 4; ++i) {
@@ -126,27 +128,22 @@ void frmmain::createControls() {
             lblmoji[i]->setForeColor(kSampleStart[i]);
         }
         lblmoji[i]->setBorderStyle(i == 0 ? 1 : 0);
-        lblmoji[i]->setGeometry(32, 20 * i, 66, i == 3 ? 15 : 18);
     }
-    lblmoji[0]->setGeometry(32, 0, 70, 18);
 
     Lstcolor = new ListBox(picmain[0]->client());
     Lstcolor->setObjectName(QStringLiteral("Lstcolor"));
     Lstcolor->setFont(makeFont(kGothic, 10));
     Lstcolor->setTextElideMode(Qt::ElideNone);
-    Lstcolor->setGeometry(34, 176, 73, 95);
 
     VSr01 = new ScrollBar(Qt::Vertical, this);
     VSr01->setObjectName(QStringLiteral("VSr01"));
     VSr01->setUp(0, 0, 13, 26, 0);
-    VSr01->setGeometry(114, 32, 15, 303);
 
     frmback[0] = new Frame(QStringLiteral("背景"), this);
     frmback[1] = new Frame(QStringLiteral("文字"), this);
     for (int i = 0; i < 2; ++i) {
         frmback[i]->setObjectName(QStringLiteral("frmback_%1").arg(i));
         frmback[i]->setFont(makeFont(kDefaultFace, 9));
-        frmback[i]->setGeometry(0, i == 0 ? 338 : 428, 129, 89);
     }
     const std::array<const char*, 3> captions{kHue, kSaturation, kValue};
     for (int i = 0; i < 6; ++i) {
@@ -237,8 +234,8 @@ void frmmain::connectHandlers() {
         connect(bar, &ScrollBar::scrolled, this, &frmmain::HSrhsv_Scroll);
         connect(bar, &ScrollBar::changed, this, &frmmain::HSrhsv_Change);
     }
-    connect(VSr01, &ScrollBar::scrolled, this, [this] { strip_.followScrollBar(); });
-    connect(VSr01, &ScrollBar::changed, this, [this] { strip_.followScrollBar(); });
+    connect(VSr01, &ScrollBar::scrolled, this, [this] { strip_->followScrollBar(); });
+    connect(VSr01, &ScrollBar::changed, this, [this] { strip_->followScrollBar(); });
     connect(Lstcolor, &ListBox::doubleClicked, this, &frmmain::Lstcolor_DblClick);
     for (int i = 0; i < 3; ++i) {
         connect(MnuTOption[i], &QAction::triggered, this, [this, i] { MnuTOption_Click(i); });
@@ -302,8 +299,12 @@ void frmmain::layoutControls() {
     }
 }
 
+void frmmain::ShowStrip() {
+    strip_->ShowStrip(module_.paletteDisplay());
+}
+
 void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
-    strip_.RepaintBackground(colour, step);
+    strip_->RepaintBackground(colour, step);
     updateContrast();
     Q_EMIT backgroundRepainted(colour);
 }
@@ -311,8 +312,7 @@ void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
 void frmmain::updateContrast() {
     const int32_t background = picmain[1]->backColor();
     for (int i = 0; i < 4; ++i) {
-        lblmoji[i]->setToolTip(
-            QString::fromStdString(contrastTooltip(lblmoji[i]->foreColor(), background)));
+        lblmoji[i]->setToolTip(contrastTooltip(lblmoji[i]->foreColor(), background));
     }
     lblcolor[1]->setToolTip(lblmoji[MojiIndex]->toolTip());
 }
@@ -323,9 +323,7 @@ void frmmain::mousePressEvent(QMouseEvent* event) {
 
 void frmmain::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (onUnload) {
-        onUnload();
-    }
+    Q_EMIT unloading();
 }
 
 // The window manager adds its frame only once the window is mapped; then the client

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/Palette.h"
 #include "colour/clshsv.h"
 #include "ui/controls/Frame.h"
 #include "ui/controls/Label.h"
@@ -14,12 +15,13 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class Platform;
 class QAction;
+struct Module;
 
 struct TextRole {
     const char* name;
@@ -33,18 +35,27 @@ inline constexpr std::array<TextRole, 4> kTextRoles{{
     {"Alink", "A"},
 }};
 
+// How a colour's HSV reaches its three bars.
+enum class BarAssignment {
+    // A pick: ChangeSkip before each bar, so the picked colour and code stay exactly.
+    Armed,
+    // A restore: every bar that changes runs the colour update, as if the user had moved it.
+    Unarmed,
+};
+
 // The main window. Controls carry their own names; the handlers are split by concern
 // over frmmain.cpp (building and layout), frmmainPicking.cpp and frmmainCommands.cpp.
 class frmmain : public QWidget {
     Q_OBJECT
 public:
-    explicit frmmain(Platform& platform, QWidget* parent = nullptr);
+    // module belongs to start-up and outlives the window.
+    frmmain(Platform& platform, const Module& module, QWidget* parent = nullptr);
     ~frmmain() override;
 
     // Start-up steps, in the order start-up calls them.
     void Form_Load();
-    void LoadStrip() { strip_.LoadStrip(); }
-    void ShowStrip() { strip_.ShowStrip(); }
+    void LoadStrip() { strip_->LoadStrip(); }
+    void ShowStrip();
     void layoutControls();
     void RepaintBackground(int32_t colour, PictureStep step);
 
@@ -54,11 +65,6 @@ public:
     // Every visible control lies in columns 0..128 and rows 0..516.
     static constexpr int kClientMinWidth = 129;
     static constexpr int kClientMinHeight = 517;
-
-    // Set by start-up: runs the shutdown sequence when the window unloads.
-    std::function<void()> onUnload;
-    // Set by start-up: opens the About window.
-    std::function<void()> onAbout;
 
     std::array<Label*, 2> lbl02{};
     std::array<Label*, 2> lblcolor{};
@@ -84,6 +90,8 @@ public:
     QAction* MnuEnd = nullptr;
 
     int MojiIndex = 0;
+    // While 1, the next change notification of an HSV bar is consumed and does nothing else.
+    uint8_t ChangeSkip = 0;
     const std::array<std::string, 4>& moji() const { return MojiColor; }
 
     // Handlers, public so tests and start-up can reach what the user reaches by mouse.
@@ -104,9 +112,18 @@ public:
     // 0 if MnuTOption(0) is checked, else 1 if MnuTOption(1) is, else 2.
     int tagStyle() const;
 
+    // A colour for the background or for text role `role`, from whatever the user picked it
+    // with; the caller records a pick in the history.
+    void applyToBackground(const PaletteFields& fields, PictureStep step, BarAssignment assignment);
+    void applyToRole(int role, const PaletteFields& fields, BarAssignment assignment);
+
 Q_SIGNALS:
     // Raised after every repaint of the background, for tests and benchmarks.
     void backgroundRepainted(int32_t colour);
+    // The window unloads: start-up's shutdown sequence runs.
+    void unloading();
+    // The About command: start-up shows the About box modally and returns when it is hidden.
+    void aboutRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,17 +137,20 @@ private:
     void fitOuterSize();
     void popupOnRightButton(int button);
     void colourUpdate(int index);
-    void assignArmed(ScrollBar* bar, int value);
-    void selectSample(int index);
+    void assignBar(ScrollBar* bar, int value, BarAssignment assignment);
+    void assignBars(int first, const PaletteFields& fields, BarAssignment assignment);
+    void selectRole(int index);
     void settleCodeCase();
     // Contrast of each role's sample on the background, as tooltips; follows every change.
     void updateContrast();
     clshsv& hsv();
 
     Platform& platform_;
+    const Module& module_;
     std::array<std::string, 4> MojiColor;
     std::unique_ptr<clshsv> HSVconv;
-    HistoryListBox history_;
-    PaletteStrip strip_;
+    // Built once the controls they work on exist.
+    std::unique_ptr<HistoryListBox> history_;
+    std::unique_ptr<PaletteStrip> strip_;
     bool outerSizeFitted_ = false;
 };

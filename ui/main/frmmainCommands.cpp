@@ -1,4 +1,3 @@
-#include "colour/Contrast.h"
 #include "colour/CopyText.h"
 #include "platform/Platform.h"
 #include "ui/main/Module.h"
@@ -76,12 +75,18 @@ void frmmain::MnuFront_Click() {
 }
 
 void frmmain::MnuHelp_Click() {
-    platform_.openHelp(QString::fromStdString(AppDir) + QStringLiteral("tintwell.hlp"), this);
+    platform_.openHelp(QString::fromStdString(module_.AppDir) + QStringLiteral("tintwell.hlp"),
+                       this);
 }
 
+// The main window gives up its place above others while the About box is open.
 void frmmain::MnuAbout_Click() {
-    if (onAbout) {
-        onAbout();
+    if (MnuFront->isChecked()) {
+        platform_.setTopmost(this, false);
+    }
+    Q_EMIT aboutRequested();
+    if (MnuFront->isChecked()) {
+        platform_.setTopmost(this, true);
     }
 }
 

@@ -1,6 +1,4 @@
 #include "colour/History.h"
-#include "colour/Palette.h"
-#include "ui/main/Module.h"
 #include "ui/main/frmmain.h"
 
 namespace {
@@ -18,12 +16,25 @@ clshsv& frmmain::hsv() {
     return *HSVconv;
 }
 
-// The flag is cleared after the assignment too: a value that did not change raises no
+// An armed flag is cleared after the assignment too: a value that did not change raises no
 // notification, and a flag left armed would swallow the user's next change.
-void frmmain::assignArmed(ScrollBar* bar, int value) {
+void frmmain::assignBar(ScrollBar* bar, int value, BarAssignment assignment) {
+    if (assignment == BarAssignment::Unarmed) {
+        bar->setValue(value);
+        return;
+    }
     ChangeSkip = 1;
     bar->setValue(value);
     ChangeSkip = 0;
+}
+
+void frmmain::assignBars(int first, const PaletteFields& fields, BarAssignment assignment) {
+    int16_t R = fields.red, G = fields.green, B = fields.blue;
+    int16_t H = 0, S = 0, V = 0;
+    hsv().colorHSV_set(R, G, B, H, S, V);
+    assignBar(HSrhsv[first], H, assignment);
+    assignBar(HSrhsv[first + 1], S, assignment);
+    assignBar(HSrhsv[first + 2], V, assignment);
 }
 
 void frmmain::colourUpdate(int index) {
@@ -57,6 +68,22 @@ void frmmain::HSrhsv_Change(int index) {
     colourUpdate(index);
 }
 
+void frmmain::applyToBackground(const PaletteFields& fields, PictureStep step,
+                                BarAssignment assignment) {
+    RepaintBackground(fields.value, step);
+    lblcolor[0]->setCaption(qs(fields.code));
+    assignBars(0, fields, assignment);
+}
+
+void frmmain::applyToRole(int role, const PaletteFields& fields, BarAssignment assignment) {
+    lblmoji[role]->setForeColor(fields.value);
+    // Nothing changes for a pick, which goes to the selected role; a restore selects its own.
+    selectRole(role);
+    lblcolor[1]->setCaption(qs(fields.code));
+    assignBars(3, fields, assignment);
+    updateContrast();
+}
+
 void frmmain::picmain_MouseDown(int index, int button, int x, int y) {
     if (index == 0) {
         popupOnRightButton(button);
@@ -67,43 +94,32 @@ void frmmain::picmain_MouseDown(int index, int button, int x, int y) {
         return;
     }
     const int16_t k = paletteIndexAtRow(y);
-    PaletteFields fields = paletteFields(PaletteRecord(k));
-    int16_t H = 0, S = 0, V = 0;
+    const PaletteFields fields = paletteFields(PaletteRecord(k));
     if (button == 1) {
-        RepaintBackground(fields.value, PictureStep::Reset);
-        lblcolor[0]->setCaption(qs(fields.code));
-        AddHistory(history_, fields.code, "B", k);
-        hsv().colorHSV_set(fields.red, fields.green, fields.blue, H, S, V);
-        assignArmed(HSrhsv[0], H);
-        assignArmed(HSrhsv[1], S);
-        assignArmed(HSrhsv[2], V);
+        applyToBackground(fields, PictureStep::Reset, BarAssignment::Armed);
+        AddHistory(*history_, fields.code, "B", k);
         return;
     }
     const int r = MojiIndex;
-    lblmoji[r]->setForeColor(fields.value);
-    lblcolor[1]->setCaption(qs(fields.code));
-    AddHistory(history_, fields.code, kTextRoles[r].letter, k);
-    MojiColor[r] = lblcolor[1]->caption().toStdString();
-    hsv().colorHSV_set(fields.red, fields.green, fields.blue, H, S, V);
-    assignArmed(HSrhsv[3], H);
-    assignArmed(HSrhsv[4], S);
-    assignArmed(HSrhsv[5], V);
+    applyToRole(r, fields, BarAssignment::Armed);
+    AddHistory(*history_, fields.code, kTextRoles[r].letter, k);
+    MojiColor[r] = fields.code;
 }
 
-void frmmain::selectSample(int index) {
+void frmmain::selectRole(int index) {
     for (int i = 0; i < 4; ++i) {
         if (i != index) {
             lblmoji[i]->setBorderStyle(0);
         }
     }
+    lblmoji[index]->setBorderStyle(1);
+    lbl02[1]->setCaption(QString::fromLatin1(kTextRoles[index].name));
+    MojiIndex = index;
 }
 
 void frmmain::lblmoji_Click(int index) {
-    selectSample(index);
-    lbl02[1]->setCaption(QString::fromLatin1(kTextRoles[index].name));
+    selectRole(index);
     lblcolor[1]->setCaption(qs(MojiColor[index]));
-    lblmoji[index]->setBorderStyle(1);
-    MojiIndex = index;
     updateContrast();
 }
 
@@ -117,35 +133,17 @@ void frmmain::Lstcolor_DblClick() {
     if (!entry) {
         return;
     }
-    PaletteFields fields = paletteFields(PaletteRecord(entry->index));
-    int16_t H = 0, S = 0, V = 0;
+    const PaletteFields fields = paletteFields(PaletteRecord(entry->index));
+    // Unarmed, the bars replay the entry: the colour ends as the bars give it back, so bars,
+    // preview or sample and code agree even where whole-number HSV cannot hold the colour.
     if (entry->letter == 'B') {
-        RepaintBackground(fields.value, PictureStep::Drop);
-        lblcolor[0]->setCaption(qs(fields.code));
-        hsv().colorHSV_set(fields.red, fields.green, fields.blue, H, S, V);
-        HSrhsv[0]->setValue(H);
-        HSrhsv[1]->setValue(S);
-        HSrhsv[2]->setValue(V);
+        applyToBackground(fields, PictureStep::Drop, BarAssignment::Unarmed);
         return;
     }
-    int r = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (kTextRoles[i].letter[0] == entry->letter) {
-            r = i;
+    for (int r = 0; r < 4; ++r) {
+        if (kTextRoles[r].letter[0] == entry->letter) {
+            applyToRole(r, fields, BarAssignment::Unarmed);
+            return;
         }
     }
-    if (r < 0) {
-        return;
-    }
-    lblmoji[r]->setForeColor(fields.value);
-    lblmoji[r]->setBorderStyle(1);
-    selectSample(r);
-    lbl02[1]->setCaption(QString::fromLatin1(kTextRoles[r].name));
-    MojiIndex = r;
-    lblcolor[1]->setCaption(qs(fields.code));
-    hsv().colorHSV_set(fields.red, fields.green, fields.blue, H, S, V);
-    HSrhsv[3]->setValue(H);
-    HSrhsv[4]->setValue(S);
-    HSrhsv[5]->setValue(V);
-    updateContrast();
 }

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 class Copying : public WindowTest {
@@ -120,7 +122,7 @@ TEST_F(Menu, PopupOpensOverTheListedAreasOnly) {
         bool popup;
         const char* what;
     } areas[] = {
-        {window.get(), {120, 8}, true, "window client area"},
+        {window, {120, 8}, true, "window client area"},
         {window->lbl02[0], {3, 3}, true, "background caption"},
         {window->lbl02[1], {3, 3}, true, "role caption"},
         {window->lblmoji[2], {5, 5}, true, "sample"},
@@ -150,18 +152,17 @@ TEST_F(Menu, AlwaysOnTopTogglesThroughThePlatform) {
 }
 
 TEST_F(Menu, HelpOpensTheFileBesideTheProgram) {
-    AppDir = "/opt/tintwell/";
     window->MnuHelp->trigger();
     EXPECT_EQ(platform.helpOpened, QStringList{"/opt/tintwell/tintwell.hlp"});
 }
 
 TEST_F(Menu, ExitClosesTheWindowThroughItsUnload) {
-    int unloads = 0;
-    window->onUnload = [&] {
-        ++unloads;
-    };
+    QSignalSpy unloads(window, &frmmain::unloading);
+    QSignalSpy finished(program.get(), &Program::finished);
     window->MnuEnd->trigger();
-    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(unloads.size(), 1);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].toInt(), 0);
     EXPECT_FALSE(window->isVisible());
 }
 

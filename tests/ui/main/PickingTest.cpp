@@ -43,7 +43,7 @@ TEST_F(Picks, JustRightOfTheStripOnlyTheRightButtonDoesSomething) {
 }
 
 TEST_F(Picks, LeftButtonSetsTheBackgroundAndItsBars) {
-    QSignalSpy repaints(window.get(), &frmmain::backgroundRepainted);
+    QSignalSpy repaints(window, &frmmain::backgroundRepainted);
     pressStrip(12, swatchRow(180)); // FF0000
     EXPECT_EQ(code(0), QStringLiteral("FF0000"));
     EXPECT_EQ(window->picmain[0]->backColor(), 0x0000FF);
@@ -52,7 +52,7 @@ TEST_F(Picks, LeftButtonSetsTheBackgroundAndItsBars) {
     EXPECT_EQ(history(), QStringList{"FF0000  B  180"});
     // The pick paints once; the armed bar assignments never run the colour update.
     EXPECT_EQ(repaints.count(), 1);
-    EXPECT_EQ(ChangeSkip, 0);
+    EXPECT_EQ(window->ChangeSkip, 0);
     EXPECT_FALSE(window->MnuPopup->isVisible());
 }
 
@@ -158,7 +158,7 @@ TEST_F(Picks, DoubleClickWithoutAUsableEntryDoesNothing) {
 }
 
 TEST_F(Picks, DraggingABackgroundBarRepaintsAtEveryStepAndNotOnRelease) {
-    QSignalSpy repaints(window.get(), &frmmain::backgroundRepainted);
+    QSignalSpy repaints(window, &frmmain::backgroundRepainted);
     ScrollBar* hue = window->HSrhsv[0];
     hue->setSliderDown(true);
     for (int value = 1; value <= 5; ++value) {
@@ -167,7 +167,7 @@ TEST_F(Picks, DraggingABackgroundBarRepaintsAtEveryStepAndNotOnRelease) {
     EXPECT_EQ(repaints.count(), 5);
     hue->setSliderDown(false);
     EXPECT_EQ(repaints.count(), 5);
-    EXPECT_EQ(ChangeSkip, 0);
+    EXPECT_EQ(window->ChangeSkip, 0);
     EXPECT_EQ(code(0), QStringLiteral("3F7F5F")); // hue 150 at 50 %, 50 %
 }
 
@@ -175,8 +175,8 @@ TEST_F(Picks, AnUnchangedArmedBarDoesNotSwallowTheUsersNextChange) {
     // Swatch 0 leaves hue at 0: that assignment changes nothing and consumes no flag.
     pressStrip(12, swatchRow(0));
     ASSERT_EQ(bars(0), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(ChangeSkip, 0);
-    QSignalSpy repaints(window.get(), &frmmain::backgroundRepainted);
+    EXPECT_EQ(window->ChangeSkip, 0);
+    QSignalSpy repaints(window, &frmmain::backgroundRepainted);
     window->HSrhsv[2]->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(repaints.count(), 1);
     EXPECT_EQ(code(0), QStringLiteral("191919"));

@@ -96,7 +96,7 @@ class PaletteCarrierTest : public WindowTest {
 protected:
     void SetUp() override {
         platform.depth = {8, 1};
-        start(15, "256");
+        start(15, 8);
     }
 };
 
@@ -134,11 +134,10 @@ TEST_F(PaletteCarrierTest, RefusedClipboardStillDrawsTheStrip) {
 TEST(StartWithoutClipboard, ShowStripDrawsWhenTheCarrierIsRefused) {
     FakePlatform platform;
     platform.clipboardAvailable = false;
-    ColorDepth = "256";
-    frmmain window(platform);
-    window.Form_Load();
-    window.LoadStrip();
-    window.ShowStrip();
+    platform.depth.bitsPerPixel = 8;
+    const std::unique_ptr<Program> program = Program::start(platform, testProgramOptions());
+    frmmain& window = program->main();
+    EXPECT_EQ(program->module().ColorDepth, "256");
     EXPECT_EQ(window.picmain[1]->pictureState(), PictureBox::PictureState::None);
     expectStripOver(window.picmain[1]->image(), 0xFFFFFF);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/FakePlatform.h"
-#include "ui/main/Module.h"
+#include "FakePlatform.h"
+
+#include "app/Program.h"
+#include "app/frmabout.h"
 #include "ui/main/frmmain.h"
 
 #include <QTest>
@@ -9,25 +11,29 @@
 
 #include <memory>
 
-// The real main window on a fake platform, brought up through the start-up steps in order.
+// Options for a program started by a test: no settings file, the road without splash.
+inline ProgramOptions testProgramOptions() {
+    ProgramOptions options;
+    options.programDirectory = "/opt/tintwell";
+    options.skipSplash = true;
+    return options;
+}
+
+// The real main window on a fake platform, brought up through the program's own start-up.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { start(); }
 
-    void start(double twipsPerPixel = 15, const char* colorDepth = "16777216") {
+    // bitsPerPixel 8 makes a 256-colour display.
+    void start(double twipsPerPixel = 15, int bitsPerPixel = 24) {
+        program.reset();
+        window = nullptr;
         platform.metrics.twipsPerPixelX = twipsPerPixel;
         platform.metrics.twipsPerPixelY = twipsPerPixel;
-        ColorDepth = colorDepth;
-        ChangeSkip = 0;
-        window = std::make_unique<frmmain>(platform);
-        window->Form_Load();
-        window->LoadStrip();
-        window->ShowStrip();
-        window->lblcolor[0]->setCaption(QStringLiteral("FFFFFF"));
-        window->lblcolor[1]->setCaption(QStringLiteral("000000"));
-        window->layoutControls();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        platform.depth.bitsPerPixel = bitsPerPixel;
+        program = Program::start(platform, testProgramOptions());
+        window = &program->main();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
     QWidget* strip() const { return window->picmain[1]->client(); }
@@ -63,5 +69,6 @@ protected:
     }
 
     FakePlatform platform;
-    std::unique_ptr<frmmain> window;
+    std::unique_ptr<Program> program;
+    frmmain* window = nullptr;
 };

@@ -1,3 +1,0 @@
-#include "settings/IniData.h"
-
-IniRecord IniData;
