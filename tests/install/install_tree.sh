@@ -44,6 +44,7 @@ share/icons/hicolor/256x256/apps/tintwell.png
 share/icons/hicolor/32x32/apps/tintwell.png
 share/icons/hicolor/48x48/apps/tintwell.png
 share/icons/hicolor/scalable/apps/tintwell.svg
+share/man/man1/tintwell.1.gz
 $metainfo
 EOF
 )
@@ -96,3 +97,15 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tintwell" --version 2>&
 [ "$version" = "Tintwell 0.81" ] || fail "tintwell --version printed '$version'"
 grep -q "<release version=\"${version#Tintwell }\"" "$prefix/$metainfo" ||
     fail "the metadata has no release of version ${version#Tintwell }"
+
+# The manual page documents every option the program's own usage text lists.
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tintwell" --help 2>&1) ||
+    fail "tintwell --help failed: $usage"
+manual=$(zcat "$prefix/share/man/man1/tintwell.1.gz") || fail "the manual page is not gzip"
+options=$(sed -n 's/^  \([^ ]*\) .*/\1/p' <<<"$usage")
+[ -n "$options" ] || fail "tintwell --help lists no option: $usage"
+for option in $options; do
+    grep -qF ".B ${option//-/\\-}" <<<"$manual" || fail "the manual page misses $option"
+done
+grep -q "^\.TH TINTWELL 1 .*\"$version\"" <<<"$manual" ||
+    fail "the manual page is not headed with $version"
