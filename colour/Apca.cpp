@@ -1,5 +1,7 @@
 #include "colour/Apca.h"
 
+#include "platform/ColourValue.h"
+
 #include <cmath>
 
 namespace {
@@ -23,8 +25,8 @@ constexpr double kLowWhiteOnBlackOffset = 0.027;
 constexpr double kDeltaYMin = 0.0005;
 constexpr double kLowClip = 0.1;
 
-double channel(int32_t colourValue, int shift) {
-    return std::pow(((colourValue >> shift) & 0xFF) / 255.0, kMainTrc);
+double channel(int level) {
+    return std::pow(level / 255.0, kMainTrc);
 }
 
 // Near black, displays and flare lift what the eye sees; the soft clamp raises Y there so
@@ -36,8 +38,9 @@ double softClamp(double y) {
 } // namespace
 
 double apcaLuminance(int32_t colourValue) {
-    return kRedCoefficient * channel(colourValue, 0) + kGreenCoefficient * channel(colourValue, 8) +
-           kBlueCoefficient * channel(colourValue, 16);
+    return kRedCoefficient * channel(redOf(colourValue)) +
+           kGreenCoefficient * channel(greenOf(colourValue)) +
+           kBlueCoefficient * channel(blueOf(colourValue));
 }
 
 double apcaLightnessContrast(int32_t text, int32_t background) {
