@@ -2,12 +2,9 @@
 # The menu's always-on-top command switches the window manager's "above" state on and off
 # and leaves the window where it is.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
-start_xvfb 24
-start_wm
-start_app /pas
-wait_main_window 10
+open_program --wm
 
 has_popups() { (($(count_popups) >= $1)); }
 no_popups() { (($(count_popups) == 0)); }

@@ -2,7 +2,7 @@
 # Closing the main window, by the window manager's close action or by the menu's exit
 # command, ends the program with status 0 after writing its 10-byte settings file.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
 start_xvfb 24
 start_wm

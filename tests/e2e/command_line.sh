@@ -2,7 +2,7 @@
 # --help and --version answer on standard output and an unknown option on standard error,
 # all without a display, a window or a file of the program's own.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
 program=$E2E_APP_DIR/tintwell
 unset DISPLAY WAYLAND_DISPLAY

@@ -2,11 +2,9 @@
 # Picking from the strip recolours the preview and the code labels; pressing a code label
 # copies its tag, with any button, also while another program owns the clipboard.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
-start_xvfb 24
-start_app /pas
-wait_main_window 10
+open_program
 wait_first_paint
 
 # Client pixels: the code labels at (0, 14) and (56, 14), 49 x 16; the strip surface at

@@ -2,7 +2,7 @@
 # On a 256-colour screen the program puts its palette carrier on the clipboard at start;
 # on a true-colour screen it leaves the clipboard alone.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
 readonly carrier=application/x-tintwell-palette
 

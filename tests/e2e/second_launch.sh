@@ -2,7 +2,7 @@
 # One instance per runtime directory: a later launch brings the running one's window back
 # and ends at once with status 0, mapping no window; also when ten start in one instant.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
 start_xvfb 24
 start_wm

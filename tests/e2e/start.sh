@@ -2,12 +2,9 @@
 # The program starts, maps one window titled "Tintwell" with room for its layout, and
 # cannot be resized.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
-start_xvfb 24
-
-start_app /pas
-wait_main_window 10
+open_program
 is_running "$E2E_APP_PID" || fail "the program ended after mapping its window"
 [ "$(count_tintwell_windows)" -eq 1 ] || fail "more than one window titled \"Tintwell\""
 

@@ -2,11 +2,9 @@
 # The screen shows the strip's swatches at their pixel places on the white start
 # background, at the top of the strip and after one step of its scroll bar.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
-start_xvfb 24
-start_app /pas
-wait_main_window 10
+open_program
 wait_first_paint
 
 # The strip surface's origin in the client area: the preview at (0, 32) and its 2-pixel border.

@@ -4,7 +4,7 @@
 # Usage: installed_help.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1 build=$2
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../support/e2e.sh"
 
 # e2e_setup wants a program to copy; the copy is not used, the installed tree is.
 e2e_setup "$build/tintwell"

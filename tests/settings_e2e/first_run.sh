@@ -5,12 +5,8 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 st_setup "$1" "$2"
-start_xvfb 24
-start_wm
+open_program --wm
 read_screen_metrics
-
-start_app /pas
-wait_main_window 10
 [ "$(frame_origin "$E2E_WIN")" = "0 0" ] || fail "the window opened at $(frame_origin "$E2E_WIN")"
 [ -f "$ST_INI" ] || fail "no color.ini after start-up"
 size=$(stat -c %s "$ST_INI")

@@ -3,8 +3,8 @@
 # this after `set -euo pipefail` and is run as `test.sh TINTWELL XTOOL`.
 # shellcheck disable=SC2034 # the ST_ globals set here are read by the tests
 
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # A closed program writes its record within milliseconds; a finer poll keeps the runs short.
 E2E_POLL=0.05

@@ -2,8 +2,8 @@
 # Helpers of the splash tests on top of the end-to-end tests' own; each test sources this
 # after `set -euo pipefail`. The splash tests run without a window manager.
 
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # The splash steps every two seconds; a finer poll sees its windows come and go in time.
 E2E_POLL=0.05

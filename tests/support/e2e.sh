@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Shared helpers of the end-to-end tests; each test sources this after `set -euo pipefail`.
+# The helpers every end-to-end test shares (tests/e2e, tests/settings_e2e, tests/splash_e2e and
+# the folder libraries on top of this); each test sources this after `set -euo pipefail`.
 # Every test runs the real binary on an X server of its own, from a copy in a fresh temp
 # directory, and kills all it started when it exits.
 
@@ -238,6 +239,19 @@ no_tintwell_window() { [ "$(count_tintwell_windows)" -eq 0 ]; }
 wait_main_window() {
     wait_until "${1:-10}" has_tintwell_window || fail "no window titled \"Tintwell\" mapped"
     E2E_WIN=$(tintwell_windows | head -n 1)
+}
+
+# open_program [--wm] [ARGS...]: the usual opening: a 24-bit X server of our own, openbox with
+# --wm, the program started with ARGS (/pas when none), and its main window mapped.
+open_program() {
+    start_xvfb 24
+    if [ "${1:-}" = --wm ]; then
+        shift
+        start_wm
+    fi
+    (($# > 0)) || set -- /pas
+    start_app "$@"
+    wait_main_window 10
 }
 
 # Prints "X Y WIDTH HEIGHT" of a window's client area in root coordinates.
