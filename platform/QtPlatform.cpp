@@ -144,7 +144,7 @@ std::optional<QImage> QtPlatform::clipboardPalette() {
 }
 
 void QtPlatform::openHelp(const QString& path, QWidget* owner) {
-    HelpViewer::open(path, owner);
+    help_.open(path, owner);
 }
 
 Surface QtPlatform::desktopCopy(const QRect& rect) {

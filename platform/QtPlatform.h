@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HelpViewer.h"
 #include "platform/Platform.h"
 
 // The platform of the running desktop: Qt, plus X11 calls where Qt has no equivalent.
@@ -15,4 +16,7 @@ public:
     std::optional<QImage> clipboardPalette() override;
     void openHelp(const QString& path, QWidget* owner) override;
     Surface desktopCopy(const QRect& rect) override;
+
+private:
+    HelpViewer help_;
 };
