@@ -1,6 +1,6 @@
 #include "colour/History.h"
 
-#include "colour/Palette.h"
+#include "colour/ScreenColour.h"
 
 #include <string_view>
 
@@ -12,18 +12,14 @@ constexpr std::size_t kIndexPos = 11;
 constexpr std::size_t kMaxIndexDigits = 3;
 constexpr std::string_view kSeparator = "  ";
 constexpr std::string_view kRoleLetters = "BTLVA";
+constexpr std::size_t kExactLength = kLetterPos + 1;
 
-} // namespace
-
-void AddHistory(HistoryList& list, const std::string& code, const std::string& letter,
-                int16_t index) {
+void addEntry(HistoryList& list, const std::string& code, const std::string& entry) {
     const int count = list.count();
     const std::string newest = count > 0 ? list.entry(count - 1) : std::string();
     if (newest.substr(0, kCodeLength) == code) {
         return;
     }
-    const std::string entry =
-        code + std::string(kSeparator) + letter + std::string(kSeparator) + std::to_string(index);
     if (count < kHistoryMax) {
         list.append(entry);
         return;
@@ -34,8 +30,56 @@ void AddHistory(HistoryList& list, const std::string& code, const std::string& l
     list.setEntry(count - 1, entry);
 }
 
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The colour of six upper-case hexadecimal digits, red first.
+std::optional<int32_t> colourOfCode(std::string_view code) {
+    int32_t value = 0;
+    for (std::size_t i = 0; i < kCodeLength; ++i) {
+        const int digit = hexValue(code[i]);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        // Pairs of digits, red first, into the low byte first.
+        value |= digit << ((i / 2) * 8 + (i % 2 == 0 ? 4 : 0));
+    }
+    return value;
+}
+
+} // namespace
+
+void AddHistory(HistoryList& list, const std::string& code, const std::string& letter,
+                int16_t index) {
+    addEntry(list, code,
+             code + std::string(kSeparator) + letter + std::string(kSeparator) +
+                 std::to_string(index));
+}
+
+void AddHistory(HistoryList& list, const std::string& code, const std::string& letter) {
+    addEntry(list, code, code + std::string(kSeparator) + letter);
+}
+
 std::optional<HistoryEntry> readHistoryEntry(const std::string& entry) {
     const std::string_view text = entry;
+    if (text.size() == kExactLength) {
+        if (text.substr(kCodeLength, 2) != kSeparator ||
+            kRoleLetters.find(text[kLetterPos]) == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::optional<int32_t> colour = colourOfCode(text);
+        if (!colour) {
+            return std::nullopt;
+        }
+        return HistoryEntry{-1, text[kLetterPos], colour};
+    }
     if (text.size() <= kIndexPos || text.size() > kIndexPos + kMaxIndexDigits) {
         return std::nullopt;
     }
@@ -61,5 +105,12 @@ std::optional<HistoryEntry> readHistoryEntry(const std::string& entry) {
     if (index >= kPaletteSize) {
         return std::nullopt;
     }
-    return HistoryEntry{static_cast<int16_t>(index), letter};
+    return HistoryEntry{static_cast<int16_t>(index), letter, std::nullopt};
+}
+
+PaletteFields historyEntryFields(const HistoryEntry& entry) {
+    if (entry.exactColour) {
+        return colourFields(*entry.exactColour);
+    }
+    return paletteFields(PaletteRecord(entry.index));
 }
