@@ -55,7 +55,8 @@ QString portalParentWindow(QWidget* window) {
     if (!window || !window->window()->windowHandle()) {
         return QString();
     }
-    return portalParentWindow(QGuiApplication::platformName(), window->window()->winId());
+    return portalParentWindow(QGuiApplication::platformName(),
+                              window->window()->windowHandle()->winId());
 }
 
 QString portalRequestPath(QStringView uniqueName, QStringView token) {

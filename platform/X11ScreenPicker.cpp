@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -262,18 +264,27 @@ void X11ScreenPicker::updateLoupe() {
 void X11ScreenPicker::placeLoupe() {
     // Placed in native pixels: Qt's positions are scaled and rounded per screen.
     const QSize size = loupe_->size() * loupe_->devicePixelRatio();
-    const QSize root = pixels_->rootSize();
+    QRect bounds(QPoint(0, 0), pixels_->rootSize());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        // Qt keeps a screen's origin in native pixels and scales its size only.
+        const QRect native(screen->geometry().topLeft(),
+                           screen->geometry().size() * screen->devicePixelRatio());
+        if (native.contains(pointer_)) {
+            bounds &= native;
+            break;
+        }
+    }
     int x = pointer_.x() + kLoupeOffset;
     int y = pointer_.y() + kLoupeOffset;
-    if (x + size.width() > root.width()) {
+    if (x + size.width() > bounds.x() + bounds.width()) {
         x = pointer_.x() - kLoupeOffset - size.width();
     }
-    if (y + size.height() > root.height()) {
+    if (y + size.height() > bounds.y() + bounds.height()) {
         y = pointer_.y() - kLoupeOffset - size.height();
     }
-    const uint32_t position[] = {static_cast<uint32_t>(std::max(x, 0)),
-                                 static_cast<uint32_t>(std::max(y, 0))};
-    xcb_configure_window(connection_, static_cast<xcb_window_t>(loupe_->winId()),
+    const uint32_t position[] = {static_cast<uint32_t>(std::max(x, bounds.x())),
+                                 static_cast<uint32_t>(std::max(y, bounds.y()))};
+    xcb_configure_window(connection_, static_cast<xcb_window_t>(loupe_->windowHandle()->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
     xcb_flush(connection_);
 }

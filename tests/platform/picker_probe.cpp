@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
             }
         }
         if (loupe && !loupeShown) {
-            say("loupe shown " + hex(loupe->winId()));
+            say("loupe shown " + hex(loupe->windowHandle()->winId()));
         } else if (!loupe && loupeShown) {
             say("loupe hidden");
         }

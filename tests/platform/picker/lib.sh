@@ -3,6 +3,7 @@
 # after `set -euo pipefail` and is run as `test.sh PROBE X11_TOOL CASE`. Each test has its own
 # session bus, test portal, X server or compositor, and the probe program of picker_probe.cpp,
 # driven through a FIFO on its stdin; every wait is bounded.
+# shellcheck disable=SC2034 # the PK_ globals set here are read by the tests
 
 # shellcheck source=../../e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
@@ -145,6 +146,7 @@ expect_grabs() {
     wait_until 5 grabs_are "$1" || fail "$2: the grabs are '$(grab_state)', expected '$1'"
 }
 
+# shellcheck disable=SC2120 # most callers take the default
 expect_released() { expect_grabs "pointer free keyboard free" "${1:-after the pick}"; }
 
 expect_grabbed() { expect_grabs "pointer taken keyboard taken" "${1:-while picking}"; }
@@ -156,3 +158,18 @@ coordinate_code() {
 
 # click_root X Y [BUTTON]: a click at a root position.
 click_root() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+
+# start_weston: a headless weston of the test's own; exports WAYLAND_DISPLAY and makes Qt use it.
+start_weston() {
+    require_tools weston
+    [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platforms/libqwayland-generic.so" ] ||
+        skip "Qt's Wayland platform (qt6-wayland) is not installed"
+    local socket=tintwell-picker-$$
+    weston -B headless-backend.so --use-pixman --width="$E2E_SCREEN_WIDTH" \
+        --height="$E2E_SCREEN_HEIGHT" --socket="$socket" --idle-time=0 \
+        >>"$E2E_TMP/weston.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
+    export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+}

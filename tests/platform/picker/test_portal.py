@@ -43,6 +43,9 @@ SCREENSHOT = "org.freedesktop.portal.Screenshot"
 REQUEST = "org.freedesktop.portal.Request"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 GOOD = (0.2, 0.4, 0.6)
+KINDS = ("colour", "cancel", "code", "missing", "string", "ints", "short", "variant", "twice",
+         "otherpath", "rogue", "early", "handle", "signature", "error", "noreply", "hang",
+         "vanish")
 
 
 def request_path(sender, token):
@@ -197,6 +200,9 @@ def main():
     parser.add_argument("--delay", type=int, default=100)
     parser.add_argument("answers", nargs="+")
     args = parser.parse_args()
+    for answer in args.answers:
+        if answer.partition(":")[0] not in KINDS:
+            parser.error("unknown answer " + answer)
 
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
