@@ -4,7 +4,6 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
@@ -41,6 +40,14 @@ std::optional<QString> usablePortal(const QDBusMessage& reply) {
     return reply.service();
 }
 
+std::optional<int> unitToLevel(double fraction) {
+    // Written so that NaN fails both comparisons.
+    if (!(fraction >= 0.0 && fraction <= 1.0)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::nearbyint(fraction * 255.0));
+}
+
 } // namespace
 
 QString portalParentWindow(QStringView platformName, quintptr windowId) {
@@ -67,18 +74,6 @@ QString portalRequestPath(QStringView uniqueName, QStringView token) {
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     return kObjectPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token.toString();
 }
-
-namespace {
-
-std::optional<int> unitToLevel(double fraction) {
-    // Written so that NaN fails both comparisons.
-    if (!(fraction >= 0.0 && fraction <= 1.0)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(std::nearbyint(fraction * 255.0));
-}
-
-} // namespace
 
 std::optional<int32_t> colourFromUnitRgb(double red, double green, double blue) {
     const std::optional<int> r = unitToLevel(red);

@@ -19,9 +19,10 @@ class QWidget;
 
 // The desktop portal's colour picker (org.freedesktop.portal.Screenshot.PickColor, version 2
 // and later). Every call is asynchronous: the portal's version is asked first, then PickColor
-// with a handle token, its Response awaited on the request path subscribed beforehand. A reply
-// to a call that takes longer than five seconds, a missing or older portal, an error or an
-// answer that is not a colour all end in failed.
+// with a handle token, its Response awaited on the request path subscribed beforehand. Only the
+// first Response from the portal's own connection on that path counts. A call not answered in
+// five seconds, a missing or older portal, an error, the portal leaving the bus or an answer
+// that is not a colour all end in failed; a request given up on is closed.
 class PortalColorPicker : public ScreenPicker {
     Q_OBJECT
 
