@@ -12,18 +12,14 @@ constexpr std::size_t kIndexPos = 11;
 constexpr std::size_t kMaxIndexDigits = 3;
 constexpr std::string_view kSeparator = "  ";
 constexpr std::string_view kRoleLetters = "BTLVA";
+constexpr std::size_t kExactLength = kLetterPos + 1;
 
-} // namespace
-
-void AddHistory(HistoryList& list, const std::string& code, const std::string& letter,
-                int16_t index) {
+void addEntry(HistoryList& list, const std::string& code, const std::string& entry) {
     const int count = list.count();
     const std::string newest = count > 0 ? list.entry(count - 1) : std::string();
     if (newest.substr(0, kCodeLength) == code) {
         return;
     }
-    const std::string entry =
-        code + std::string(kSeparator) + letter + std::string(kSeparator) + std::to_string(index);
     if (count < kHistoryMax) {
         list.append(entry);
         return;
@@ -34,8 +30,37 @@ void AddHistory(HistoryList& list, const std::string& code, const std::string& l
     list.setEntry(count - 1, entry);
 }
 
+} // namespace
+
+void AddHistory(HistoryList& list, const std::string& code, const std::string& letter,
+                int16_t index) {
+    addEntry(list, code,
+             code + std::string(kSeparator) + letter + std::string(kSeparator) +
+                 std::to_string(index));
+}
+
+void AddHistory(HistoryList& list, const std::string& code, const std::string& letter) {
+    addEntry(list, code, code + std::string(kSeparator) + letter);
+}
+
 std::optional<HistoryEntry> readHistoryEntry(const std::string& entry) {
     const std::string_view text = entry;
+    if (text.size() == kExactLength) {
+        if (text.substr(kCodeLength, 2) != kSeparator ||
+            kRoleLetters.find(text[kLetterPos]) == std::string_view::npos) {
+            return std::nullopt;
+        }
+        // Exact codes are written in upper case only, as palette codes are.
+        const std::string_view code = text.substr(0, kCodeLength);
+        const std::optional<int32_t> colour =
+            code.find_first_not_of("0123456789ABCDEF") == std::string_view::npos
+                ? colourOfCode(code)
+                : std::nullopt;
+        if (!colour) {
+            return std::nullopt;
+        }
+        return HistoryEntry{-1, text[kLetterPos], colour};
+    }
     if (text.size() <= kIndexPos || text.size() > kIndexPos + kMaxIndexDigits) {
         return std::nullopt;
     }
@@ -61,5 +86,12 @@ std::optional<HistoryEntry> readHistoryEntry(const std::string& entry) {
     if (index >= kPaletteSize) {
         return std::nullopt;
     }
-    return HistoryEntry{static_cast<int16_t>(index), letter};
+    return HistoryEntry{static_cast<int16_t>(index), letter, std::nullopt};
+}
+
+PaletteFields historyEntryFields(const HistoryEntry& entry) {
+    if (entry.exactColour) {
+        return colourFields(*entry.exactColour);
+    }
+    return paletteFields(PaletteRecord(entry.index));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/HistoryList.h"
+#include "colour/Palette.h"
 #include "colour/VectorHistoryList.h"
 
 #include <cstdint>
@@ -14,11 +15,24 @@ inline constexpr int kHistoryMax = 10;
 void AddHistory(HistoryList& list, const std::string& code, const std::string& letter,
                 int16_t index);
 
+// The entry of a colour from outside the palette: "code  letter", with no index, on the same
+// terms. code must be six upper-case hexadecimal digits.
+void AddHistory(HistoryList& list, const std::string& code, const std::string& letter);
+
 struct HistoryEntry {
+    // The palette index; -1 for an exact entry.
     int16_t index;
     char letter;
+    // The colour of an exact entry, which its code alone gives.
+    std::optional<int32_t> exactColour;
 };
 
-// The palette index (characters 12 to the end) and role letter (character 9) of an entry written
-// by AddHistory; std::nullopt for anything not of that form or with an index above 215.
+// An entry written by AddHistory: the palette index (characters 12 to the end) and role letter
+// (character 9) of "code  letter  index", or the colour and letter of "code  letter";
+// std::nullopt for anything else, an index above 215, or an exact code that is not six
+// upper-case hexadecimal digits.
 std::optional<HistoryEntry> readHistoryEntry(const std::string& entry);
+
+// What restoring an entry takes: the palette record's fields for a palette entry, the exact
+// colour's for an exact one.
+PaletteFields historyEntryFields(const HistoryEntry& entry);

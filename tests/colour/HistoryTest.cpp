@@ -120,7 +120,7 @@ TEST(ReadHistoryEntry, MalformedEntriesAreRejected) {
     const std::string cases[] = {
         "",
         "FF0000",
-        "FF0000  B",
+        "FF0000  B ",
         "FF0000  B  ",
         "FF0000  B  1800",
         "FF0000  B  180 ",
@@ -143,6 +143,138 @@ TEST(ReadHistoryEntry, MalformedEntriesAreRejected) {
     };
     for (const std::string& entry : cases) {
         EXPECT_FALSE(readHistoryEntry(entry).has_value()) << '"' << entry << '"';
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AddHistoryExact, WritesCodeAndLetterWithoutIndex) {
+    VectorHistoryList list;
+    AddHistory(list, "123456", "B");
+    AddHistory(list, "ABCDEF", "A");
+    EXPECT_EQ(list.entries(), (Entries{"123456  B", "ABCDEF  A"}));
+    EXPECT_EQ(list.entry(0).size(), 9u);
+}
+
+TEST(AddHistoryExact, SameCodeAsTheNewestEntryIsRefusedAcrossBothForms) {
+    VectorHistoryList list;
+    AddHistory(list, "336699", "B", 51);
+    AddHistory(list, "336699", "T");
+    AddHistory(list, "123456", "L");
+    AddHistory(list, "123456", "V");
+    AddHistory(list, "123456", "B", 0);
+    AddHistory(list, "000000", "B", 0);
+    EXPECT_EQ(list.entries(), (Entries{"336699  B  51", "123456  L", "000000  B  0"}));
+}
+
+TEST(AddHistoryExact, FullListDropsTheOldestWhateverTheForm) {
+    VectorHistoryList list;
+    for (int16_t k = 0; k < 10; ++k) {
+        AddHistory(list, paletteFields(PaletteRecord(k)).code, "T", k);
+    }
+    AddHistory(list, "0A0B0C", "B");
+    ASSERT_EQ(list.count(), 10);
+    EXPECT_EQ(list.entry(0), "000033  T  1");
+    EXPECT_EQ(list.entry(9), "0A0B0C  B");
+    AddHistory(list, "000000", "T", 0);
+    EXPECT_EQ(list.entry(8), "0A0B0C  B");
+    EXPECT_EQ(list.entry(9), "000000  T  0");
+}
+
+TEST(ReadHistoryEntry, ExactEntries) {
+    struct Case {
+        const char* entry;
+        char letter;
+        int32_t colour;
+    };
+    const Case cases[] = {
+        {"123456  B", 'B', 0x563412}, {"000000  T", 'T', 0x000000}, {"FFFFFF  A", 'A', 0xFFFFFF},
+        {"0A0B0C  L", 'L', 0x0C0B0A}, {"FE0001  V", 'V', 0x0100FE}, {"336699  B", 'B', 0x996633},
+    };
+    for (const Case& c : cases) {
+        const auto read = readHistoryEntry(c.entry);
+        ASSERT_TRUE(read.has_value()) << c.entry;
+        EXPECT_EQ(read->letter, c.letter) << c.entry;
+        ASSERT_TRUE(read->exactColour.has_value()) << c.entry;
+        EXPECT_EQ(*read->exactColour, c.colour) << c.entry;
+        EXPECT_EQ(read->index, -1) << c.entry;
+    }
+}
+
+TEST(ReadHistoryEntry, PaletteEntriesCarryNoExactColour) {
+    const auto read = readHistoryEntry("336699  B  51");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_FALSE(read->exactColour.has_value());
+}
+
+TEST(ReadHistoryEntry, MalformedExactEntriesAreRejected) {
+    const std::string cases[] = {
+        "123456  b",
+        "123456  X",
+        "123456   ",
+        "12345   B",
+        "abcdef  B",
+        "ABCDEf  B",
+        "12345G  B",
+        "#12345  B",
+        "123456 \tB",
+        "123456\t B",
+        " 123456 B",
+        "123456 B ",
+        "-12345  B",
+        "+12345  B",
+        "0x1234  B",
+        "123456  B ",
+        "123456  BB",
+        std::string("123456  \0", 9),
+        std::string("1234\0"
+                    "6  B",
+                    9),
+    };
+    for (const std::string& entry : cases) {
+        EXPECT_FALSE(readHistoryEntry(entry).has_value()) << '"' << entry << '"';
+    }
+}
+
+TEST(HistoryEntryFields, RestoresWhatWasPicked) {
+    VectorHistoryList list;
+    AddHistory(list, "123456", "T");
+    AddHistory(list, "336699", "B", 51);
+    AddHistory(list, "336699", "B");
+    AddHistory(list, "FFFFFF", "A", 215);
+
+    const PaletteFields exact = historyEntryFields(*readHistoryEntry(list.entry(0)));
+    EXPECT_EQ(exact.red, 0x12);
+    EXPECT_EQ(exact.green, 0x34);
+    EXPECT_EQ(exact.blue, 0x56);
+    EXPECT_EQ(exact.code, "123456");
+    EXPECT_EQ(exact.value, 0x563412);
+
+    for (int i = 1; i < list.count(); ++i) {
+        const HistoryEntry entry = *readHistoryEntry(list.entry(i));
+        const PaletteFields fields = historyEntryFields(entry);
+        const PaletteFields record = paletteFields(PaletteRecord(entry.index));
+        EXPECT_EQ(fields.code, record.code) << list.entry(i);
+        EXPECT_EQ(fields.value, record.value) << list.entry(i);
+        EXPECT_EQ(fields.red, record.red) << list.entry(i);
+    }
+}
+
+TEST(HistoryEntryFields, EveryExactCodeRoundTrips) {
+    // Every value of each channel in turn, the others fixed; codes stay upper case.
+    for (int shift : {0, 8, 16}) {
+        for (int level = 0; level < 256; ++level) {
+            const int32_t colour = (level << shift) | (0x5A5A5A & ~(0xFF << shift));
+            const std::string code = colourFields(colour).code;
+            VectorHistoryList list;
+            AddHistory(list, code, "V");
+            const auto read = readHistoryEntry(list.entry(0));
+            ASSERT_TRUE(read.has_value()) << list.entry(0);
+            EXPECT_EQ(historyEntryFields(*read).value, colour) << list.entry(0);
+            EXPECT_EQ(historyEntryFields(*read).code, code);
+        }
     }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ScreenPicker.h"
+
+#include <QPointer>
+
+class PortalColorPicker;
+class QWidget;
+class X11ScreenPicker;
+
+// The screen picker of the running desktop: the desktop portal first; on X11, when the portal
+// is missing, fails or times out, a pick of our own with a pointer grab. A cancel in the
+// portal's dialog is final. Available at once on X11; elsewhere once the portal has answered,
+// which is asked from the event loop after construction so start-up never waits on D-Bus.
+class DesktopScreenPicker : public ScreenPicker {
+    Q_OBJECT
+
+public:
+    // window is the parent of the portal's dialog; it may be null or go first.
+    explicit DesktopScreenPicker(QWidget* window, QObject* parent = nullptr);
+    ~DesktopScreenPicker() override;
+
+    bool start(int tag) override;
+    void cancel() override;
+    bool isRunning() const override { return running_; }
+    bool isAvailable() const override;
+
+private:
+    PortalColorPicker* portal();
+    void onPortalFailed(int tag);
+    void finish();
+
+    QPointer<QWidget> window_;
+    PortalColorPicker* portal_ = nullptr;
+    X11ScreenPicker* x11_ = nullptr;
+    bool running_ = false;
+};

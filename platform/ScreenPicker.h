@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+// Takes one colour from anywhere on the screen, asynchronously. A started pick ends in exactly
+// one of picked, cancelled or failed, always emitted from the event loop after start returns.
+// The tag given to start comes back with the outcome, so the caller need keep no state.
+class ScreenPicker : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // False, and nothing started, while a pick is running.
+    virtual bool start(int tag) = 0;
+    // Abandons a running pick; nothing is emitted for it.
+    virtual void cancel() = 0;
+    virtual bool isRunning() const = 0;
+    // Whether a pick can succeed on this desktop; availabilityChanged tells of changes.
+    virtual bool isAvailable() const = 0;
+
+Q_SIGNALS:
+    // colourValue is red + 256 * green + 65536 * blue, exactly as on the screen.
+    void picked(int tag, int32_t colourValue);
+    void cancelled(int tag);
+    void failed(int tag);
+    void availabilityChanged(bool available);
+};
