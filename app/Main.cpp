@@ -2,9 +2,11 @@
 
 #include "app/Startup.h"
 #include "app/frmabout.h"
+#include "platform/DisplayConnection.h"
 #include "platform/ProgramInfo.h"
 #include "platform/QtPlatform.h"
 #include "platform/SingleInstance.h"
+#include "platform/UserDirectories.h"
 #include "settings/IniData.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
@@ -13,7 +15,6 @@
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <cmath>
@@ -28,8 +29,7 @@ ScreenMetrics twipsOf(const DisplayMetrics& display) {
 }
 
 std::filesystem::path settingsFile() {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return settingsFilePath(AppDir, config.toStdString());
+    return settingsFilePath(AppDir, userConfigDirectory());
 }
 
 void applyOptions(frmmain& window, const Options& options) {
@@ -84,12 +84,14 @@ int Main(int argc, char** argv) {
     }
     // Taken before Qt removes its own options from the arguments.
     const std::string commandLine = commandLineText(argc, argv);
-    QApplication application(argc, argv);
+    // Qt reads only the options before a "--"; no display ends the program with one line.
+    QtArguments qtArguments(argc, argv);
+    const std::unique_ptr<QApplication> application = openApplication(qtArguments);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // 1. Single instance: a later launch wakes the running one and ends here.
     std::unique_ptr<SingleInstance> instance =
-        SingleInstance::tryBecomePrimary(QStringLiteral("Tintwell"));
+        SingleInstance::tryBecomePrimaryOnDisplay(QStringLiteral("Tintwell"), qtArguments);
     if (!instance) {
         return 0;
     }
