@@ -109,7 +109,7 @@ int openPrivateDirectory(const QByteArray& path, bool create) {
     return fd.release();
 }
 
-// Holds an exclusive flock, giving up after the connect patience.
+// Takes an exclusive flock, giving up once patience runs out.
 bool lockWithin(int fd, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -186,6 +186,7 @@ int openRecordedDirectory(QByteArray& path) {
         if (fd >= 0) {
             ::close(fd);
         }
+        ::rmdir(fresh.constData());
         return -1;
     }
     path = fresh;

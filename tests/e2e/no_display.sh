@@ -6,7 +6,6 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1" Xvfb xauth xdotool xprop timeout od
-program=$E2E_APP_DIR/tintwell
 
 # An X server that takes only clients with its cookie. The server takes every cookie in its
 # file, whatever display the entry names; clients pick theirs by display, so the tools get a
@@ -59,7 +58,7 @@ run "DISPLAY unset" -u DISPLAY -u WAYLAND_DISPLAY
 grep -q 'DISPLAY' <<<"$ERR" || fail "the line does not say that DISPLAY is not set: $ERR"
 run "a display that is not there" DISPLAY=:$missing
 grep -qF ":$missing" <<<"$ERR" || fail "the line does not name the display: $ERR"
-ARGS=(-display :$missing /pas)
+ARGS=(-display ":$missing" /pas)
 run "Qt's -display naming one that is not there" DISPLAY="$refusing"
 grep -qF ":$missing" <<<"$ERR" || fail "the line does not name the display of -display: $ERR"
 ARGS=(/pas)
