@@ -2,12 +2,13 @@
 
 #include "app/Program.h"
 #include "app/Startup.h"
+#include "platform/DisplayConnection.h"
 #include "platform/ProgramInfo.h"
 #include "platform/QtPlatform.h"
 #include "platform/SingleInstance.h"
+#include "platform/UserDirectories.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -18,11 +19,13 @@ int Main(int argc, char** argv) {
     }
     // Taken before Qt removes its own options from the arguments.
     const std::string commandLine = commandLineText(argc, argv);
-    QApplication application(argc, argv);
+    // Qt reads only the options before a "--"; no display ends the program with one line.
+    QtArguments qtArguments(argc, argv);
+    const std::unique_ptr<QApplication> application = openApplication(qtArguments);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
     std::unique_ptr<SingleInstance> instance =
-        SingleInstance::tryBecomePrimary(QStringLiteral("Tintwell"));
+        SingleInstance::tryBecomePrimaryOnDisplay(QStringLiteral("Tintwell"), qtArguments);
     if (!instance) {
         return 0;
     }
@@ -30,13 +33,13 @@ int Main(int argc, char** argv) {
     QtPlatform platform;
     ProgramOptions options;
     options.programDirectory = executableDirectory(argc > 0 ? argv[0] : nullptr);
-    options.userConfigDirectory =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    options.userConfigDirectory = userConfigDirectory();
     options.skipSplash = skipsSplash(commandLine);
     std::unique_ptr<Program> program = Program::start(platform, options);
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);
-    QObject::connect(program.get(), &Program::finished, &application, &QCoreApplication::exit);
+    QObject::connect(program.get(), &Program::finished, application.get(),
+                     &QCoreApplication::exit);
 
     // 12. The event loop; shutdown ends it, and the About window goes with the program.
     const int status = QApplication::exec();

@@ -1,15 +1,17 @@
 #include "app/Startup.h"
 
 #include "app/Version.h"
+#include "platform/ProgramInfo.h"
 
 #include <cstdio>
 #include <cstring>
 
-const char* const kUsage = "Usage: tintwell [/pas] [--help] [--version]\n"
+const char* const kUsage = "Usage: tintwell [--help] [--version] [--] [/pas]\n"
                            "Tintwell chooses web-safe colours for a web page.\n"
                            "  /pas       start without the splash window\n"
                            "  --help     show this help and exit\n"
-                           "  --version  show the version and exit\n";
+                           "  --version  show the version and exit\n"
+                           "  --         end of options: what follows is the command line\n";
 
 bool skipsSplash(const std::string& commandLine) {
     const std::size_t start = commandLine.find_first_not_of(' ');
@@ -18,7 +20,8 @@ bool skipsSplash(const std::string& commandLine) {
 }
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
+    const int end = endOfOptions(argc, argv);
+    for (int i = 1; i < end; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
             return 0;

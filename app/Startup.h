@@ -8,7 +8,8 @@
 bool skipsSplash(const std::string& commandLine);
 
 // --help and --version print to standard output and give 0; any other option starting
-// with "--" prints the usage to standard error and gives 2. Otherwise nothing: run.
+// with "--" prints the usage to standard error and gives 2. Otherwise nothing: run. A "--"
+// ends the options: what follows it is never answered here.
 std::optional<int> answerCommandLine(int argc, const char* const* argv);
 
 extern const char* const kUsage;

@@ -1,5 +1,6 @@
 #include "platform/ProgramInfo.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -19,10 +20,21 @@ std::string withTrailingSeparator(std::string path) {
     return path;
 }
 
-std::string commandLineText(int argc, const char* const* argv) {
-    std::string text;
+int endOfOptions(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            return i;
+        }
+    }
+    return argc;
+}
+
+std::string commandLineText(int argc, const char* const* argv) {
+    const int end = endOfOptions(argc, argv);
+    const int first = end < argc ? end + 1 : 1;
+    std::string text;
+    for (int i = first; i < argc; ++i) {
+        if (i > first) {
             text += ' ';
         }
         text += argv[i];

@@ -9,5 +9,9 @@ std::string executableDirectory(const char* argv0);
 // path with exactly one trailing "/" ("/" itself stays as it is).
 std::string withTrailingSeparator(std::string path);
 
-// The arguments after the program's name, joined by single spaces.
+// The index of the first "--", which ends the options, or argc when there is none.
+int endOfOptions(int argc, const char* const* argv);
+
+// The arguments after the program's name, joined by single spaces; with a "--", only those
+// after it.
 std::string commandLineText(int argc, const char* const* argv);

@@ -1,11 +1,16 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/DisplayConnection.h"
+#include "platform/UserDirectories.h"
+
 #include <QFile>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -34,6 +39,13 @@ public:
     explicit UniqueFd(int fd = -1) : fd_(fd) {}
     UniqueFd(const UniqueFd&) = delete;
     UniqueFd& operator=(const UniqueFd&) = delete;
+    UniqueFd& operator=(UniqueFd&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd_ = other.release();
+        }
+        return *this;
+    }
     ~UniqueFd() { reset(); }
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
@@ -50,7 +62,18 @@ private:
 struct Candidate {
     QByteArray path;
     bool create;
+    // The shared temporary folder's fallback, which someone else may have taken first.
+    bool mayBeTaken = false;
 };
+
+QByteArray temporaryFolder() {
+    const QByteArray folder = qgetenv("TMPDIR");
+    return folder.startsWith('/') ? folder : QByteArray("/tmp");
+}
+
+QByteArray ownFallbackName() {
+    return "tintwell-" + QByteArray::number(geteuid());
+}
 
 std::vector<Candidate> candidateDirectories(const QString& runtimeDirectory) {
     if (!runtimeDirectory.isEmpty()) {
@@ -63,16 +86,15 @@ std::vector<Candidate> candidateDirectories(const QString& runtimeDirectory) {
     if (const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR"); !xdg.isEmpty()) {
         candidates.push_back({xdg, false});
     }
-    candidates.push_back({"/tmp/tintwell-" + QByteArray::number(geteuid()), true});
+    candidates.push_back({temporaryFolder() + '/' + ownFallbackName(), true, true});
     return candidates;
 }
 
 // Only a directory of ours that nobody else can enter keeps the lock and the socket
 // private; anything else (a symlink, another owner, group or other access) is refused.
-int openPrivateDirectory(const Candidate& candidate) {
-    const bool created = candidate.create && ::mkdir(candidate.path.constData(), 0700) == 0;
-    UniqueFd fd(
-        ::open(candidate.path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+int openPrivateDirectory(const QByteArray& path, bool create) {
+    const bool created = create && ::mkdir(path.constData(), 0700) == 0;
+    UniqueFd fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) {
         return -1;
     }
@@ -85,6 +107,90 @@ int openPrivateDirectory(const Candidate& candidate) {
         return -1;
     }
     return fd.release();
+}
+
+// Takes an exclusive flock, giving up once patience runs out.
+bool lockWithin(int fd, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kRetryPause);
+    }
+    return true;
+}
+
+// The user's own folder in the cache folder: made 0700 when missing, written by nobody else.
+int openOwnCacheFolder() {
+    const std::string cache = userCacheDirectory();
+    if (cache.empty()) {
+        return -1;
+    }
+    const QByteArray base = QByteArray::fromStdString(cache);
+    ::mkdir(base.constData(), 0700);
+    const QByteArray folder = base + "/tintwell";
+    ::mkdir(folder.constData(), 0700);
+    UniqueFd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || status.st_uid != geteuid() ||
+        (status.st_mode & 022) != 0) {
+        return -1;
+    }
+    return fd.release();
+}
+
+// Someone else took our name in the shared temporary folder: a folder of ours with an
+// unguessable name stands in for it. Its name is kept in the user's cache folder, one record
+// per host, and chosen under a lock there, so every launch of this user finds the same one.
+int openRecordedDirectory(QByteArray& path) {
+    const UniqueFd cache(openOwnCacheFolder());
+    if (cache.get() < 0) {
+        return -1;
+    }
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') {
+        std::strcpy(host, "localhost");
+    }
+    QByteArray recordName = "runtime-" + QByteArray(host).toPercentEncoding();
+    recordName.replace('%', '_');
+    const UniqueFd record(::openat(cache.get(), recordName.constData(),
+                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    struct stat status {};
+    if (record.get() < 0 || ::fstat(record.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid() || status.st_nlink != 1 ||
+        !lockWithin(record.get(), kConnectPatience)) {
+        return -1;
+    }
+    char buffer[PATH_MAX];
+    const ssize_t got = ::pread(record.get(), buffer, sizeof buffer, 0);
+    if (got > 0 && static_cast<std::size_t>(got) < sizeof buffer) {
+        const QByteArray recorded = QByteArray(buffer, got).trimmed();
+        if (recorded.startsWith('/')) {
+            if (const int fd = openPrivateDirectory(recorded, false); fd >= 0) {
+                path = recorded;
+                return fd;
+            }
+        }
+    }
+    QByteArray fresh = temporaryFolder() + '/' + ownFallbackName() + "-XXXXXX";
+    if (::mkdtemp(fresh.data()) == nullptr) {
+        return -1;
+    }
+    const int fd = openPrivateDirectory(fresh, false);
+    const QByteArray line = fresh + '\n';
+    if (fd < 0 || ::ftruncate(record.get(), 0) != 0 ||
+        ::pwrite(record.get(), line.constData(), std::size_t(line.size()), 0) != line.size() ||
+        ::fsync(record.get()) != 0) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        ::rmdir(fresh.constData());
+        return -1;
+    }
+    path = fresh;
+    return fd;
 }
 
 bool fitsSocketAddress(const QByteArray& path) {
@@ -175,6 +281,16 @@ std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& 
     return tryBecomePrimary(name, QString());
 }
 
+std::unique_ptr<SingleInstance>
+SingleInstance::tryBecomePrimaryOnDisplay(const QString& name, const QtArguments& arguments) {
+    const std::optional<std::string> display = displayInstanceKey(
+        QGuiApplication::platformName().toStdString(), displayRequest(arguments));
+    if (!display) {
+        return std::unique_ptr<SingleInstance>(new SingleInstance);
+    }
+    return tryBecomePrimary(name + '-' + QString::fromStdString(*display));
+}
+
 std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& name,
                                                                  const QString& runtimeDirectory) {
     std::unique_ptr<SingleInstance> instance(new SingleInstance);
@@ -184,12 +300,13 @@ std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& 
     }
 
     for (const Candidate& candidate : candidateDirectories(runtimeDirectory)) {
-        const QByteArray socketPath = candidate.path + '/' + fileName + ".socket";
-        if (!fitsSocketAddress(socketPath)) {
-            continue;
+        QByteArray path = candidate.path;
+        UniqueFd directory(openPrivateDirectory(path, candidate.create));
+        if (directory.get() < 0 && candidate.mayBeTaken) {
+            directory = UniqueFd(openRecordedDirectory(path));
         }
-        const UniqueFd directory(openPrivateDirectory(candidate));
-        if (directory.get() < 0) {
+        const QByteArray socketPath = path + '/' + fileName + ".socket";
+        if (directory.get() < 0 || !fitsSocketAddress(socketPath)) {
             continue;
         }
         UniqueFd lock(::openat(directory.get(), (fileName + ".lock").constData(),

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QtArguments;
 
 // One running instance per user and name. The primary holds an flock on "<name>.lock"
 // in the user's private runtime directory for its whole life and listens on the Unix
@@ -18,15 +19,23 @@ public:
     // it holds the lock and listens, or no private directory could be had and it runs
     // unguarded. Null when another instance runs; the activation request has then been
     // sent, or given up on after about 2 s. The directory is TINTWELL_RUNTIME_DIR when
-    // set, else XDG_RUNTIME_DIR, else /tmp/tintwell-<uid>.
+    // set, else XDG_RUNTIME_DIR, else $TMPDIR (or /tmp)/tintwell-<uid>; when someone else
+    // has taken that name, a private folder made with mkdtemp whose name is kept in the
+    // user's cache folder.
     static std::unique_ptr<SingleInstance> tryBecomePrimary(const QString& name);
+    // As above, one instance per user and display: a launch on another display of the same
+    // user (a remote desktop beside the local one) becomes the instance there. Call once the
+    // QApplication exists. On a platform without a shared display (offscreen, minimal) it
+    // takes no lock and blocks nobody.
+    static std::unique_ptr<SingleInstance> tryBecomePrimaryOnDisplay(const QString& name,
+                                                                     const QtArguments& arguments);
     // As above in the given directory, created 0700 when missing; empty searches as above.
     static std::unique_ptr<SingleInstance> tryBecomePrimary(const QString& name,
                                                             const QString& runtimeDirectory);
 
     ~SingleInstance() override;
 
-    // False when the directory was refused (not ours, a symlink, open to others):
+    // False when no private directory could be had, or the platform has no shared display:
     // this instance then runs without the lock and cannot be found.
     bool isGuarded() const { return lockFd_ >= 0; }
 

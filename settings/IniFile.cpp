@@ -1,33 +1,144 @@
 #include "settings/IniFile.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 constexpr const char* kFileName = "color.ini";
 constexpr const char* kConfigFolder = "tintwell";
+// O_NONBLOCK keeps a FIFO or device in the file's place from blocking the open.
+constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
-// Owns a descriptor of a regular file opened read-write; invalid for anything else.
-class IniFileHandle {
+class UniqueFd {
 public:
-    explicit IniFileHandle(const std::filesystem::path& file) {
-        // O_NONBLOCK keeps a FIFO or device in the file's place from blocking the open.
-        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
-        if (fd_ < 0) {
-            return;
-        }
-        struct stat info {};
-        const int flags = ::fcntl(fd_, F_GETFL);
-        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-            ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    explicit UniqueFd(int fd = -1) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() {
+        if (fd_ >= 0) {
             ::close(fd_);
-            fd_ = -1;
         }
     }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// Whoever can write a folder can put any file, link or hard link under our name in it. Root
+// and the user are trusted; a sticky folder keeps others from replacing what we made there.
+bool isSafeFolder(const struct stat& info) {
+    const uid_t user = ::geteuid();
+    if (!S_ISDIR(info.st_mode) || (info.st_uid != user && info.st_uid != 0)) {
+        return false;
+    }
+    return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (info.st_mode & S_ISVTX) != 0;
+}
+
+// A second name could be someone else's file that was linked here.
+bool isOwnPlainFile(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
+}
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// The folder part of a path ("." when there is none) and its last component.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+int openSafeFolder(int at, const std::string& folder) {
+    UniqueFd fd(::openat(at, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !isSafeFolder(info)) {
+        return -1;
+    }
+    return fd.release();
+}
+
+// A link of the user's own is followed once, to a target that passes every check itself;
+// a link of anyone else, a dangling one or a link to a link opens nothing and creates nothing.
+int openThroughOwnLink(int folder, const std::string& name) {
+    const UniqueFd link(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (link.get() < 0 || ::fstat(link.get(), &info) != 0 || !S_ISLNK(info.st_mode) ||
+        info.st_uid != ::geteuid()) {
+        return -1;
+    }
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlinkat(link.get(), "", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return -1;
+    }
+    const auto [targetFolder, targetName] = splitPath(std::string(buffer, std::size_t(length)));
+    if (!isPlainName(targetName)) {
+        return -1;
+    }
+    const UniqueFd target(openSafeFolder(folder, targetFolder));
+    if (target.get() < 0) {
+        return -1;
+    }
+    return ::openat(target.get(), targetName.c_str(), kOpenFlags);
+}
+
+// Opens file read-write in place, creating it empty when missing. Every check is made on the
+// descriptors that are then used, so nothing can be swapped in between check and use.
+int openRecordFile(const std::filesystem::path& file) {
+    const auto [folderPath, name] = splitPath(file.string());
+    if (!isPlainName(name)) {
+        return -1;
+    }
+    const UniqueFd folder(openSafeFolder(AT_FDCWD, folderPath));
+    if (folder.get() < 0) {
+        return -1;
+    }
+    int fd = -1;
+    // A second round only when another process created the file between our two opens.
+    for (int round = 0; round < 2 && fd < 0; ++round) {
+        fd = ::openat(folder.get(), name.c_str(), kOpenFlags);
+        if (fd >= 0) {
+            break;
+        }
+        if (errno == ELOOP) {
+            fd = openThroughOwnLink(folder.get(), name);
+            break;
+        }
+        if (errno != ENOENT) {
+            return -1;
+        }
+        fd = ::openat(folder.get(), name.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 && errno != EEXIST) {
+            return -1;
+        }
+    }
+    UniqueFd handle(fd);
+    struct stat info {};
+    const int flags = handle.get() < 0 ? -1 : ::fcntl(handle.get(), F_GETFL);
+    if (flags < 0 || ::fstat(handle.get(), &info) != 0 || !isOwnPlainFile(info) ||
+        ::fcntl(handle.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return -1;
+    }
+    return handle.release();
+}
+
+// Owns the descriptor of a record file opened read-write; invalid for anything refused.
+class IniFileHandle {
+public:
+    explicit IniFileHandle(const std::filesystem::path& file) : fd_(openRecordFile(file)) {}
     IniFileHandle(const IniFileHandle&) = delete;
     IniFileHandle& operator=(const IniFileHandle&) = delete;
     ~IniFileHandle() {
@@ -108,19 +219,30 @@ bool WriteIni(const std::filesystem::path& file, const IniRecord& record) {
 std::filesystem::path settingsFilePath(const std::string& appDir,
                                        const std::filesystem::path& userConfigDir) {
     const std::filesystem::path beside = std::filesystem::path(appDir) / kFileName;
-    // Creating the file needs write and search permission on the directory; an existing
-    // file is written in place, so its own permissions are enough.
-    if (::access(appDir.c_str(), W_OK | X_OK) == 0 || ::access(beside.c_str(), R_OK | W_OK) == 0) {
-        return beside;
+    struct stat folder {};
+    if (::stat(appDir.c_str(), &folder) == 0 && isSafeFolder(folder)) {
+        // Creating the file needs write and search permission on the directory; an existing
+        // file of the user's own is written in place, so its own permissions are enough.
+        if (::access(appDir.c_str(), W_OK | X_OK) == 0) {
+            return beside;
+        }
+        struct stat file {};
+        if (::lstat(beside.c_str(), &file) == 0 && isOwnPlainFile(file) &&
+            ::access(beside.c_str(), R_OK | W_OK) == 0) {
+            return beside;
+        }
     }
-    const std::filesystem::path folder = userConfigDir / kConfigFolder;
+    if (userConfigDir.empty()) {
+        return {};
+    }
+    const std::filesystem::path config = userConfigDir / kConfigFolder;
     // Missing parents are created private as well; a failure shows later as a failed read.
     std::filesystem::path partial;
-    for (const auto& part : folder) {
+    for (const auto& part : config) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
             break;
         }
     }
-    return folder / kFileName;
+    return config / kFileName;
 }

@@ -426,6 +426,157 @@ INSTANTIATE_TEST_SUITE_P(Directories, RefusedDirectoryTest, testing::ValuesIn(kR
                              return info.param.name;
                          });
 
+// The fallback folder in the shared temporary folder, made first by someone else. Each case
+// makes it in its way and returns false when that cannot be done here.
+struct SquatCase {
+    const char* name;
+    bool needsRoot;
+    bool (*prepare)(const QString& squat, const QString& base);
+};
+
+bool giveAway(const QString& path) {
+    return ::lchown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+}
+
+const SquatCase kSquatCases[] = {
+    {"AnotherUsersFolder", true,
+     [](const QString& squat, const QString&) {
+         return !makeDirectory(squat, 0700).isEmpty() && giveAway(squat);
+     }},
+    {"AnotherUsersOpenFolder", true,
+     [](const QString& squat, const QString&) {
+         return !makeDirectory(squat, 0777).isEmpty() && giveAway(squat);
+     }},
+    {"SymlinkToAnotherUsersFolder", true,
+     [](const QString& squat, const QString& base) {
+         const QString target = makeDirectory(base + "/theirs", 0700);
+         return QFile::link(target, squat) && giveAway(target) && giveAway(squat);
+     }},
+    {"SymlinkToAFolder", false,
+     [](const QString& squat, const QString& base) {
+         return QFile::link(makeDirectory(base + "/elsewhere", 0700), squat);
+     }},
+    {"RegularFile", false,
+     [](const QString& squat, const QString&) {
+         QFile file(squat);
+         return file.open(QIODevice::WriteOnly);
+     }},
+};
+
+void PrintTo(const SquatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// No runtime directory of the user's: the lock goes to $TMPDIR/tintwell-<uid>, which the
+// case has taken beforehand.
+class SquattedFallbackTest : public testing::TestWithParam<SquatCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(base_.isValid());
+        ASSERT_FALSE(makeDirectory(tmp(), 01777).isEmpty());
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.remove("TINTWELL_RUNTIME_DIR");
+        environment_.remove("XDG_RUNTIME_DIR");
+        environment_.insert("TMPDIR", tmp());
+        environment_.insert("XDG_CACHE_HOME", base_.path() + "/cache");
+    }
+    QString tmp() const { return base_.path() + "/tmp"; }
+    QString squat() const { return tmp() + "/tintwell-" + QString::number(::geteuid()); }
+    // The folder named in the user's cache, and the record that names it.
+    QString recordedFolder() const {
+        const QDir cache(base_.path() + "/cache/tintwell");
+        const QStringList records = cache.entryList({"runtime-*"}, QDir::Files);
+        if (records.size() != 1) {
+            return QString();
+        }
+        QFile record(cache.filePath(records.first()));
+        if (!record.open(QIODevice::ReadOnly) || (modeOf(record.fileName()) & 077) != 0) {
+            return QString();
+        }
+        return QString::fromLocal8Bit(record.readAll()).trimmed();
+    }
+
+    QTemporaryDir base_;
+    QProcessEnvironment environment_;
+};
+
+TEST_P(SquattedFallbackTest, APrivateFolderOfOurOwnTakesItsPlace) {
+    if (GetParam().needsRoot && !isRoot()) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    ASSERT_TRUE(GetParam().prepare(squat(), base_.path()));
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(squat()).constData(), &before), 0);
+
+    QString folder;
+    {
+        Probe primary(QString(), 0, environment_);
+        ASSERT_EQ(primary.role(), "primary");
+        EXPECT_EQ(primary.count("unguarded"), 0) << "single instance is off";
+        folder = recordedFolder();
+        ASSERT_TRUE(folder.startsWith(squat() + "-")) << folder.toStdString();
+        EXPECT_EQ(modeOf(folder) & 07777, 0700u);
+        EXPECT_TRUE(S_ISSOCK(modeOf(folder + "/Tintwell.socket")));
+
+        Probe second(QString(), 0, environment_);
+        EXPECT_EQ(second.role(), "secondary");
+        EXPECT_TRUE(primary.waitForCount("activated", 1));
+    }
+    // A later launch finds the same folder again.
+    Probe later(QString(), 0, environment_);
+    EXPECT_EQ(later.role(), "primary");
+    EXPECT_EQ(recordedFolder(), folder);
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(squat()).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    for (const QString& directory :
+         {squat(), base_.path() + "/theirs", base_.path() + "/elsewhere"}) {
+        EXPECT_TRUE(
+            QDir(directory)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                .isEmpty())
+            << directory.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Squats, SquattedFallbackTest, testing::ValuesIn(kSquatCases),
+                         [](const testing::TestParamInfo<SquatCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(SquattedFallbackRace, TenSimultaneousLaunchesShareOneFolder) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString tmp = makeDirectory(base.path() + "/tmp", 01777);
+    QFile squat(tmp + "/tintwell-" + QString::number(::geteuid()));
+    ASSERT_TRUE(squat.open(QIODevice::WriteOnly));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("TINTWELL_RUNTIME_DIR");
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", tmp);
+    environment.insert("XDG_CACHE_HOME", base.path() + "/cache");
+
+    constexpr int kLaunches = 10;
+    const qint64 startAt = QDateTime::currentMSecsSinceEpoch() + 1000;
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (int i = 0; i < kLaunches; ++i) {
+        probes.push_back(std::make_unique<Probe>(QString(), startAt, environment));
+    }
+    int primaries = 0;
+    for (auto& probe : probes) {
+        const QString role = probe->role();
+        primaries += role == "primary";
+        EXPECT_EQ(probe->count("unguarded"), 0);
+        EXPECT_TRUE(role == "primary" || role == "secondary") << role.toStdString();
+    }
+    EXPECT_EQ(primaries, 1);
+    EXPECT_EQ(QDir(tmp).entryList({"tintwell-*-*"}, QDir::Dirs).size(), 1)
+        << "the launches made more than one folder";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 const IniRecord kRecord{0, 8, 750, 1500, 255, 1, 0, 255};
 const Bytes kRecordBytes{0x00, 0x08, 0xEE, 0x02, 0xDC, 0x05, 0xFF, 0x01, 0x00, 0xFF};
@@ -103,6 +106,10 @@ TEST(IniFileFaults, ReadOnlyDirectoryAsAnUnprivilegedUser) {
     const auto writable = folder / "kept.ini";
     writeBytes(writable, recordWithTail(0x66));
     ::chmod(writable.c_str(), 0666);
+    // The user's own file: the child runs as nobody when the test runs as root.
+    if (::geteuid() == 0 && ::chown(writable.c_str(), kNobody, kNobody) != 0) {
+        GTEST_SKIP() << "cannot give the file to nobody";
+    }
     ::chmod(folder.c_str(), 0555);
 
     expectClean(runInChild(
@@ -178,28 +185,62 @@ TEST(IniFileFaults, FullFileSystem) {
 }
 
 enum class Place { Beside, Config };
+// Who owns a folder or file of a case; the user is nobody when the test runs as root, unless
+// the case runs as root itself.
+enum class Owner { User, Root, Nobody };
 
 struct LocationCase {
     const char* name;
+    bool userIsRoot;
     mode_t programMode;
+    Owner programOwner;
     std::optional<mode_t> existingFileMode; // a color.ini already beside the program
+    Owner fileOwner;
     bool configDirExists;
     bool configDirWritable;
     Place expected;
 };
 
 const LocationCase kLocationCases[] = {
-    {"writable program folder", 0777, std::nullopt, true, true, Place::Beside},
-    {"read-only program folder", 0555, std::nullopt, true, true, Place::Config},
-    {"writable file in a read-only folder", 0555, 0666, true, true, Place::Beside},
-    {"read-only file in a read-only folder", 0555, 0444, true, true, Place::Config},
-    {"missing config folder is created", 0555, std::nullopt, false, true, Place::Config},
-    {"config folder not creatable", 0555, std::nullopt, true, false, Place::Config},
+    {"writable program folder", false, 0755, Owner::User, std::nullopt, Owner::User, true, true,
+     Place::Beside},
+    {"read-only program folder", false, 0555, Owner::Root, std::nullopt, Owner::User, true, true,
+     Place::Config},
+    {"writable file in a read-only folder", false, 0555, Owner::Root, 0666, Owner::User, true, true,
+     Place::Beside},
+    {"read-only file in a read-only folder", false, 0555, Owner::Root, 0444, Owner::User, true,
+     true, Place::Config},
+    {"missing config folder is created", false, 0555, Owner::Root, std::nullopt, Owner::User, false,
+     true, Place::Config},
+    {"config folder not creatable", false, 0555, Owner::Root, std::nullopt, Owner::User, true,
+     false, Place::Config},
+    // Whoever else can write the folder can swap in a link or a file of theirs.
+    {"writable file of another user in a read-only folder", false, 0555, Owner::Root, 0666,
+     Owner::Root, true, true, Place::Config},
+    {"group-writable program folder", false, 0775, Owner::User, std::nullopt, Owner::User, true,
+     true, Place::Config},
+    {"world-writable program folder", false, 0777, Owner::User, 0644, Owner::User, true, true,
+     Place::Config},
+    {"world-writable program folder with the sticky bit", false, 01777, Owner::Root, std::nullopt,
+     Owner::User, true, true, Place::Beside},
+    {"root in a folder of another user", true, 0755, Owner::Nobody, 0644, Owner::Root, true, true,
+     Place::Config},
+    {"root in its own folder", true, 0755, Owner::Root, 0644, Owner::Root, true, true,
+     Place::Beside},
 };
 
 TEST(SettingsFilePath, ChoosesWhereTheUserCanKeepTheFile) {
+    const bool root = ::geteuid() == 0;
     for (const LocationCase& c : kLocationCases) {
         SCOPED_TRACE(c.name);
+        const uid_t user = !root ? ::geteuid() : c.userIsRoot ? 0 : kNobody;
+        const auto uidOf = [&](Owner owner) {
+            return owner == Owner::User ? user : owner == Owner::Root ? 0 : kNobody;
+        };
+        if (!root && (uidOf(c.programOwner) != user || uidOf(c.fileOwner) != user)) {
+            std::printf("skipped '%s': needs root to give files away\n", c.name);
+            continue;
+        }
         TempDir dir;
         const auto program = dir / "program";
         const auto config = dir / "config";
@@ -207,7 +248,11 @@ TEST(SettingsFilePath, ChoosesWhereTheUserCanKeepTheFile) {
         if (c.existingFileMode) {
             writeBytes(program / "color.ini", recordWithTail(0x12));
             ::chmod((program / "color.ini").c_str(), *c.existingFileMode);
+            ASSERT_EQ(
+                ::lchown((program / "color.ini").c_str(), uidOf(c.fileOwner), uidOf(c.fileOwner)),
+                0);
         }
+        ASSERT_EQ(::chown(program.c_str(), uidOf(c.programOwner), uidOf(c.programOwner)), 0);
         ::chmod(program.c_str(), c.programMode);
         if (c.configDirExists) {
             std::filesystem::create_directory(config);
@@ -220,7 +265,7 @@ TEST(SettingsFilePath, ChoosesWhereTheUserCanKeepTheFile) {
         const auto inConfig = config / "tintwell" / "color.ini";
         const ChildOutcome outcome = runInChild(
             [&](std::string& message) {
-                if (c.programMode != 0777 && ::access(program.c_str(), W_OK) == 0) {
+                if ((c.programMode & 0200) == 0 && ::access(program.c_str(), W_OK) == 0) {
                     message = "the folder's permissions do not bind this user";
                     return kChildSkip;
                 }
@@ -249,12 +294,15 @@ TEST(SettingsFilePath, ChoosesWhereTheUserCanKeepTheFile) {
                 }
                 return 0;
             },
-            true);
+            !c.userIsRoot);
         if (outcome.exited && outcome.exitCode == kChildSkip) {
             GTEST_SKIP() << outcome.message;
         }
         ASSERT_TRUE(outcome.exited) << "child died from signal " << outcome.signal;
         EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+        if (c.existingFileMode) {
+            EXPECT_EQ(readBytes(beside), recordWithTail(0x12)) << "choosing changed the file";
+        }
     }
 }
 

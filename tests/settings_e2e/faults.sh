@@ -6,6 +6,8 @@
 #                  $XDG_CONFIG_HOME/tintwell/color.ini and come back from there
 #   readonly_file  an unprivileged user, color.ini read-only: the file stays as it was
 #   full_disk      the program directory on a full file system, and on one without inodes
+#   non_utf8       as readonly_dir, with a home and then a config folder whose names hold a
+#                  Latin-1 byte: the settings go to the folder of those very bytes
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 fault=${3:?which fault}
@@ -114,6 +116,39 @@ full_disk)
     ! touch "$E2E_APP_DIR/probe" 2>/dev/null || fail "the file system at $E2E_APP_DIR has inodes left"
     run_and_close
     [ ! -e "$ST_INI" ] || fail "color.ini exists on a file system without inodes"
+    ;;
+
+non_utf8)
+    become_nobody
+    chmod 0755 "$E2E_APP_DIR"
+    user=$E2E_TMP/user
+    home=$user/caf$'\xe9'
+    mkdir -p "$home"
+    chown "$nobody:$nobody" "$home"
+    export HOME=$home
+    unset XDG_CONFIG_HOME
+    run_and_close
+    saved=$home/.config/tintwell/color.ini
+    [ -f "$saved" ] || fail "no settings under the home folder's bytes; color.ini files: $(find "$user" -name color.ini)"
+    expect_bytes "$saved" 0 10 "00 08 00 00 00 00 ff 00 00 00" "the record in the home folder"
+
+    export XDG_CONFIG_HOME=$user/conf$'\xe9'ig
+    mkdir "$XDG_CONFIG_HOME"
+    chown "$nobody:$nobody" "$XDG_CONFIG_HOME"
+    mkdir -m 0700 "$XDG_CONFIG_HOME/tintwell"
+    write_bytes "$XDG_CONFIG_HOME/tintwell/color.ini" 00 08 dc 05 b8 0b 01 01 07 00
+    chown -R "$nobody:$nobody" "$XDG_CONFIG_HOME/tintwell"
+    start_app /pas
+    wait_main_window 10
+    [ "$(frame_origin "$E2E_WIN")" = "200 100" ] ||
+        fail "the window opened at $(frame_origin "$E2E_WIN"), not where the config folder's record says"
+    request_close "$E2E_WIN"
+    expect_clean_exit "$E2E_APP_PID" "the run with a Latin-1 config folder"
+    expect_bytes "$XDG_CONFIG_HOME/tintwell/color.ini" 0 10 "00 08 dc 05 b8 0b ff 01 ff 00" \
+        "the record in the config folder"
+    # Nothing went to a folder whose name was re-encoded (the byte as U+FFFD, or as UTF-8 é).
+    strays=$(LC_ALL=C find "$user" -name $'*\xef\xbf\xbd*' -o -name $'*\xc3\xa9*')
+    [ -z "$strays" ] || fail "settings went to re-encoded folders: $strays"
     ;;
 
 *)

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Started with "/pas", the program maps its main window at once and never maps the
-# 280x200 splash, not even for a moment.
+# 280x200 splash, not even for a moment. Run as `skip_splash.sh BINARY [ARGS...]`: the
+# arguments that ask for it, "/pas" unless given ("-- /pas" ends the options first).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 start_xvfb 24
 
-start_app /pas
+arguments=("${@:2}")
+((${#arguments[@]} > 0)) || arguments=(/pas)
+start_app "${arguments[@]}"
 launched=$(now_ms)
 main_at=
 polls=0
