@@ -38,8 +38,7 @@ int Main(int argc, char** argv) {
     std::unique_ptr<Program> program = Program::start(platform, options);
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);
-    QObject::connect(program.get(), &Program::finished, application.get(),
-                     &QCoreApplication::exit);
+    QObject::connect(program.get(), &Program::finished, application.get(), &QCoreApplication::exit);
 
     // 12. The event loop; shutdown ends it, and the About window goes with the program.
     const int status = QApplication::exec();
