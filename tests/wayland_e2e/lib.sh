@@ -223,10 +223,11 @@ wl_screenshot() {
 }
 
 # wl_window_rect FILE: "X Y WIDTH HEIGHT" of everything on a screenshot that is not the
-# desktop: the one window shown, with the frame it is drawn with. The last row and column
-# are left out, where a parked pointer (wl_park_pointer) shows its tip.
+# desktop: the one window shown, with the frame it is drawn with. The 40-pixel square in the
+# bottom right corner is left out, where a parked pointer (wl_park_pointer) shows.
 wl_window_rect() {
-    convert "$1" -crop "$((WL_OUTPUT_WIDTH - 1))x$((WL_OUTPUT_HEIGHT - 1))+0+0" +repage \
+    local corner="$((WL_OUTPUT_WIDTH - 40)),$((WL_OUTPUT_HEIGHT - 40))"
+    convert "$1" -fill "#$WL_DESKTOP" -draw "rectangle $corner $WL_OUTPUT_WIDTH,$WL_OUTPUT_HEIGHT" \
         -fill black -opaque "#$WL_DESKTOP" -fill white +opaque black -format '%@\n' info: |
         sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
 }
@@ -245,7 +246,7 @@ wl_sync_pointer() {
     wl_xdotool mousemove 0 0
 }
 
-# The pointer in the output's corner, where its picture is off the output but for its tip.
+# The pointer in the output's corner, where only the corner of its picture shows.
 wl_park_pointer() {
     wl_sync_pointer
     wl_xdotool mousemove $((WL_OUTPUT_WIDTH - 1)) $((WL_OUTPUT_HEIGHT - 1))
@@ -283,8 +284,9 @@ qt_decoration_title() { echo "$(($1 + 12)) $(($2 + 15))"; }
 
 # weston's XWayland window manager frames an X11 window 6 pixels wide with a 27-pixel title
 # bar and sets no _NET_FRAME_EXTENTS; asked to place a window at P it puts that frame's
-# corner at P. Each takes the client's root position "X Y" and prints a pixel to press.
-weston_frame_title() { echo "$(($1 + 12)) $(($2 - 13))"; }
+# corner at P. It takes the client's root position "X Y" and prints a pixel of the title bar
+# away from the icon at its left.
+weston_frame_title() { echo "$(($1 + 60)) $(($2 - 13))"; }
 
 # --- The probe (probe.cpp) ----------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 //   probe choose                the start-up's platform choice, then Qt's platform:
 //                               "choice=VALUE|none ms=N" and "platform=NAME"
 //   probe capabilities          "platform=NAME above=yes|no place=yes|no desktop=yes|no
-//                               xwayland=yes|no"
+//                               xwayland=yes|no grab=RRGGBB|null"
 //   probe window [--choose] [--move X Y] [--keep-normal]
 //                               a window of the main window's size and flags, driven by one
 //                               command a line on standard input (see run()); every answer is
@@ -60,14 +60,24 @@ QString pointText(const QPoint& point) {
     return QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
 }
 
+// The screen's pixel at 10,10 as the desktop copy would read it, or "null" where Qt reads none.
+QString grabbedPixel() {
+    const QImage grab = QGuiApplication::primaryScreen()->grabWindow(0, 10, 10, 1, 1).toImage();
+    if (grab.isNull()) {
+        return QStringLiteral("null");
+    }
+    return QStringLiteral("%1").arg(grab.pixel(0, 0) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
 QString capabilitiesText() {
     const DisplayCapabilities capabilities = DisplayCapabilities::detect();
-    return QStringLiteral("platform=%1 above=%2 place=%3 desktop=%4 xwayland=%5")
+    return QStringLiteral("platform=%1 above=%2 place=%3 desktop=%4 xwayland=%5 grab=%6")
         .arg(QGuiApplication::platformName())
         .arg(yesNo(capabilities.canKeepAbove()))
         .arg(yesNo(capabilities.canReportPlace()))
         .arg(yesNo(capabilities.canCopyDesktop()))
-        .arg(yesNo(capabilities.isXWayland()));
+        .arg(yesNo(capabilities.isXWayland()))
+        .arg(grabbedPixel());
 }
 
 class ProbeWindow : public QWidget {
