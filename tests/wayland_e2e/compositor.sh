@@ -45,7 +45,8 @@ other=$(count_other "$E2E_TMP/fitted.png" $((x + 3)) $((y + 30)) 130 517 123456)
 # A change of a QWidget's stays-on-top flag re-creates the native window: what the main
 # window must never do, and what the count shows.
 wl_probe_ask top on >/dev/null
-wait_until 5 eval '(($(wl_count_toplevels "$WL_PROBE_LOG" Probe) == 2))' ||
+two_toplevels() { (($(wl_count_toplevels "$WL_PROBE_LOG" Probe) == 2)); }
+wait_until 5 two_toplevels ||
     fail "a stays-on-top change did not show as a second toplevel"
 
 # A dialog with the window as its parent is that toplevel's child.

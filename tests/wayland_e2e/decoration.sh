@@ -29,7 +29,8 @@ wl_click "$bx" "$by"
 unmaximised() { (($(wl_count_requests "$WL_PROBE_LOG" xdg_toplevel.unset_maximized) >= 1)); }
 wait_until 5 unmaximised || fail "no unset_maximized after set_maximized:" \
     "$(wl_count_requests "$WL_PROBE_LOG" xdg_toplevel.set_maximized) set_maximized"
-wait_until 5 eval '[ "$(field "$(wl_probe_ask print)" state)" = 0 ]' ||
+normal() { [ "$(field "$(wl_probe_ask print)" state)" = 0 ]; }
+wait_until 5 normal ||
     fail "the window stays maximised: $(wl_probe_ask print)"
 [ "$(window_rect)" = "$x $y $width $height" ] ||
     fail "the window moved or changed size to $(window_rect) after maximise"

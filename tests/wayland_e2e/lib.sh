@@ -64,6 +64,7 @@ wl_x_is_ready() {
 # (and keeps DISPLAY unset). --xwayland sets WL_X_DISPLAY to its X server once that answers.
 # --input runs weston's x11 backend in a private Xvfb (WL_INPUT_DISPLAY) instead of the
 # headless one, which has no input seat at all.
+# shellcheck disable=SC2120 # some tests start it without options
 start_weston() {
     local xwayland=no input=no option
     for option in "$@"; do
@@ -310,6 +311,9 @@ wl_start_probe() {
 
 wl_probe_answers() { grep -c "^$1\( \|\$\)" "$WL_PROBE_OUT" || true; }
 
+# wl_probe_answered NAME COUNT: the probe has given more than COUNT answers NAME.
+wl_probe_answered() { (($(wl_probe_answers "$1") > $2)); }
+
 # wl_probe_wait NAME [SECONDS]: waits for the probe's first answer NAME; prints it.
 wl_probe_wait() {
     wait_until "${2:-10}" grep -q "^$1\( \|\$\)" "$WL_PROBE_OUT" ||
@@ -317,14 +321,19 @@ wl_probe_wait() {
     grep "^$1\( \|\$\)" "$WL_PROBE_OUT" | head -n 1
 }
 
+# wl_probe_say COMMAND...: sends one command; a probe that has gone cannot block the test.
+wl_probe_say() {
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    timeout 5 bash -c 'printf "%s\n" "$1" >"$2"' _ "$*" "$WL_PROBE_IN" ||
+        fail "the probe takes no command"
+}
+
 # wl_probe_ask COMMAND...: sends one command and prints the probe's answer to it.
 wl_probe_ask() {
     local name=$1 before
     before=$(wl_probe_answers "$name")
-    timeout 5 bash -c 'printf "%s\n" "$1" >"$2"' _ "$*" "$WL_PROBE_IN" ||
-        fail "the probe takes no command"
-    wait_until 5 eval '(($(wl_probe_answers "$name") > before))' ||
-        fail "the probe did not answer '$*'"
+    wl_probe_say "$@"
+    wait_until 5 wl_probe_answered "$name" "$before" || fail "the probe did not answer '$*'"
     grep "^$name\( \|\$\)" "$WL_PROBE_OUT" | tail -n 1
 }
 

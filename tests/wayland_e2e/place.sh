@@ -19,7 +19,7 @@ settled_at() {
 }
 
 quit_probe() {
-    timeout 5 bash -c 'printf "quit\n" >"$1"' _ "$WL_PROBE_IN"
+    wl_probe_say quit
     wait_exit "$WL_PROBE_PID" 5 "the probe"
 }
 
