@@ -2,6 +2,7 @@
 
 #include "platform/RootPlace.h"
 
+#include <QMargins>
 #include <QPoint>
 
 #include <optional>
@@ -18,11 +19,16 @@ public:
     // milliseconds after the first expose), before the user can have moved it.
     void settled(const RootPlace& reading);
     QPoint outer(const RootPlace& reading) const;
+    // The frame the window manager draws (left, top, right, bottom), for the outer size rule:
+    // _NET_FRAME_EXTENTS, else the frame learnt when the window settled, whose right and
+    // bottom sides follow from the manager's window around the client when that has the same
+    // invisible margin on every side; nothing when it is not known.
+    std::optional<QMargins> frame(const RootPlace& reading) const;
 
     // A larger distance means the manager put the window somewhere else than it was asked to.
     static constexpr int kLargestFrame = 200;
 
 private:
     std::optional<QPoint> requested_;
-    QPoint frame_;
+    std::optional<QPoint> frame_;
 };

@@ -2,6 +2,8 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <xcb/xcb.h>
 
@@ -15,10 +17,18 @@ class QWindow;
 // place the window was first asked to take.
 struct RootPlace {
     QPoint client;
+    QSize clientSize;
     // _NET_FRAME_EXTENTS (left, top, right, bottom) when the window manager sets it.
     std::optional<QMargins> frameExtents;
+    // The root's child that holds the client, on the root: the window manager's frame window
+    // when it reparents the client, which may hold an invisible shadow as well (weston's does,
+    // 32 pixels all round).
+    QRect topLevel;
 
-    // Two round trips on the connection; nothing when the window is gone.
+    bool reparented() const { return topLevel != QRect(client, clientSize); }
+
+    // Three round trips on the connection and one for each level of window manager windows
+    // around the client; nothing when the window is gone.
     static std::optional<RootPlace> read(xcb_connection_t* connection, xcb_window_t window);
     // The same for a window of the running QGuiApplication; nothing off X11.
     static std::optional<RootPlace> read(const QWindow* window);

@@ -27,7 +27,7 @@ start_xvfb 24
 start_wm
 settled_at 300 200
 [ "$(field "$SETTLED" outer)" = 300,200 ] || fail "openbox: the place read is not 300,200: $SETTLED"
-[ "$(field "$SETTLED" extents)" != none ] || fail "openbox sets no frame extents: $SETTLED"
+[ "$(field "$SETTLED" frame)" = 1,20,1,1 ] || fail "openbox: unexpected frame: $SETTLED"
 quit_probe
 stop_xvfb
 unset DISPLAY
@@ -39,6 +39,29 @@ settled_at 300 200
 [ "$(field "$SETTLED" client)" = 306,227 ] || fail "weston: unexpected client place: $SETTLED"
 [ "$(field "$SETTLED" extents)" = none ] || fail "weston sets frame extents now: $SETTLED"
 [ "$(field "$SETTLED" outer)" = 300,200 ] || fail "weston: the place read is not 300,200: $SETTLED"
+# The sides and bottom follow from the manager's window round the client, a 32-pixel shadow
+# on every side.
+[ "$(field "$SETTLED" frame)" = 6,27,6,6 ] || fail "weston: unexpected frame: $SETTLED"
+
+# The outer size rule with that frame: 141 x 550 from the corner, so a 129 x 517 client.
+wl_probe_ask fitframe >/dev/null
+fitted() { [ "$(field "$(wl_probe_ask place)" size)" = 129,517 ]; }
+wait_until 5 fitted || fail "the client was not fitted: $(wl_probe_ask place)"
+wl_park_pointer
+sleep 0.3
+wl_screenshot "$E2E_TMP/fitted.png"
+colour() { convert "$E2E_TMP/fitted.png" -format "%[hex:p{$1,$2}]" info:; }
+border=$(colour 300 400)
+for at in "305 400" "435 400" "440 400" "370 744" "370 749"; do
+    # shellcheck disable=SC2086 # two coordinates
+    [ "$(colour $at)" = "$border" ] || fail "no frame at $at of a 141 x 550 window"
+done
+for at in "306 400" "434 400" "370 743"; do
+    # shellcheck disable=SC2086
+    [ "$(colour $at)" = 123456 ] || fail "not the client at $at of a 129 x 517 client"
+done
+[ "$(colour 441 400)" != "$border" ] && [ "$(colour 370 750)" != "$border" ] ||
+    fail "the frame reaches further than 141 x 550"
 
 read -r tx ty < <(weston_frame_title 306 227)
 wl_drag "$tx" "$ty" $((tx + 100)) $((ty + 80))
@@ -46,8 +69,10 @@ moved() { [ "$(field "$(wl_probe_ask place)" client)" = 406,307 ]; }
 wait_until 5 moved || fail "the drag did not move the window: $(wl_probe_ask place)"
 place=$(wl_probe_ask place)
 [ "$(field "$place" outer)" = 400,280 ] || fail "the moved window's place: $place"
-# Qt's own idea stays where the window was first asked to be.
-[ "$(field "$place" qt)" = 300,200 ] || fail "Qt now follows the move: $place"
+# Qt's own idea of the place is not where the window is: weston sends no ConfigureNotify for
+# a move (Qt stays at the place first asked for), and after a resize Qt takes the position of
+# the manager's window with its shadow.
+[ "$(field "$place" qt)" != 400,280 ] || fail "Qt now follows the move: $place"
 quit_probe
 
 settled_at 400 280

@@ -137,13 +137,23 @@ private:
     bool painted_ = false;
 };
 
-// The outer size the window must have with the frame this platform draws around it.
-void fit(ProbeWindow& window) {
-    const QMargins frame = window.windowHandle()->frameMargins();
+// The outer size the window must have with the frame drawn around it.
+void fit(ProbeWindow& window, const QMargins& frame) {
     const int outerWidth = std::max(kOuterWidth, kContentWidth + frame.left() + frame.right());
     const int outerHeight = std::max(kOuterHeight, kContentHeight + frame.top() + frame.bottom());
     window.setFixedSize(outerWidth - frame.left() - frame.right(),
                         outerHeight - frame.top() - frame.bottom());
+}
+
+QString marginsText(const std::optional<QMargins>& margins) {
+    if (!margins) {
+        return QStringLiteral("none");
+    }
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(margins->left())
+        .arg(margins->top())
+        .arg(margins->right())
+        .arg(margins->bottom());
 }
 
 QString placeText(ProbeWindow& window) {
@@ -151,14 +161,12 @@ QString placeText(ProbeWindow& window) {
     if (!reading) {
         return QStringLiteral("none");
     }
-    const QString extents = reading->frameExtents ? QStringLiteral("%1,%2,%3,%4")
-                                                        .arg(reading->frameExtents->left())
-                                                        .arg(reading->frameExtents->top())
-                                                        .arg(reading->frameExtents->right())
-                                                        .arg(reading->frameExtents->bottom())
-                                                  : QStringLiteral("none");
-    return QStringLiteral("client=%1 extents=%2 outer=%3 qt=%4")
-        .arg(pointText(reading->client), extents, pointText(window.place.outer(*reading)),
+    return QStringLiteral("client=%1 size=%2,%3 extents=%4 outer=%5 frame=%6 qt=%7")
+        .arg(pointText(reading->client))
+        .arg(reading->clientSize.width())
+        .arg(reading->clientSize.height())
+        .arg(marginsText(reading->frameExtents), pointText(window.place.outer(*reading)),
+             marginsText(window.place.frame(*reading)),
              pointText(window.frameGeometry().topLeft()));
 }
 
@@ -168,8 +176,17 @@ void command(QApplication& application, ProbeWindow& window, const QString& line
     if (name == QLatin1String("print")) {
         say(QStringLiteral("print ") + window.report());
     } else if (name == QLatin1String("fit")) {
-        fit(window);
+        // Qt's idea of the frame: its own decoration on Wayland, _NET_FRAME_EXTENTS on X11.
+        fit(window, window.windowHandle()->frameMargins());
         say(QStringLiteral("fit ") + window.report());
+    } else if (name == QLatin1String("fitframe")) {
+        // The frame an X11 window manager draws, as the platform layer reads it.
+        const std::optional<RootPlace> reading = RootPlace::read(window.windowHandle());
+        const std::optional<QMargins> frame = reading ? window.place.frame(*reading) : std::nullopt;
+        if (frame) {
+            fit(window, *frame);
+        }
+        say(QStringLiteral("fitframe frame=") + marginsText(frame));
     } else if (name == QLatin1String("top")) {
         // What a QWidget window flag change does: Qt destroys and re-creates the native window.
         window.setWindowFlag(Qt::WindowStaysOnTopHint, words.value(1) == QLatin1String("on"));
