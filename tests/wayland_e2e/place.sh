@@ -60,8 +60,9 @@ for at in "306 400" "434 400" "370 743"; do
     # shellcheck disable=SC2086
     [ "$(colour $at)" = 123456 ] || fail "not the client at $at of a 129 x 517 client"
 done
-[ "$(colour 441 400)" != "$border" ] && [ "$(colour 370 750)" != "$border" ] ||
+if [ "$(colour 441 400)" = "$border" ] || [ "$(colour 370 750)" = "$border" ]; then
     fail "the frame reaches further than 141 x 550"
+fi
 
 read -r tx ty < <(weston_frame_title 306 227)
 wl_drag "$tx" "$ty" $((tx + 100)) $((ty + 80))
