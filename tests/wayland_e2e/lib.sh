@@ -5,8 +5,12 @@
 # clients, and with --input it runs inside a private Xvfb whose pointer xdotool drives.
 # shellcheck disable=SC2034 # the WL_ globals set here are read by the tests
 
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# Another library on top of the end-to-end one (settings_e2e/lib.sh) may have sourced it
+# already; a second time would redeclare its read-only values.
+if ! declare -F e2e_setup >/dev/null; then
+    # shellcheck source=../e2e/lib.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+fi
 
 # The output is as large as the end-to-end tests' X screens, so an Xvfb around weston's
 # x11 backend window matches it pixel for pixel.
@@ -288,6 +292,9 @@ qt_decoration_title() { echo "$(($1 + 12)) $(($2 + 15))"; }
 # corner at P. It takes the client's root position "X Y" and prints a pixel of the title bar
 # away from the icon at its left.
 weston_frame_title() { echo "$(($1 + 60)) $(($2 - 13))"; }
+# The frame's close button, which sends WM_DELETE_WINDOW: it takes the client's root position
+# and width "X Y WIDTH".
+weston_frame_close() { echo "$(($1 + $3 - 14)) $(($2 - 13))"; }
 
 # --- The probe (probe.cpp) ----------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 # The outer place of an X11 window read from the server, under openbox (which sets
 # _NET_FRAME_EXTENTS) and under weston's XWayland (which sets none and tells Qt nothing of a
 # move): a window moved by its title bar, shown again at the place read, comes back where it
-# was. Run as `place.sh PROBE`.
+# was; its frame's close button closes it. Run as `place.sh PROBE`.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 probe=$1
@@ -79,3 +79,10 @@ quit_probe
 settled_at 400 280
 [ "$(field "$SETTLED" client)" = 406,307 ] ||
     fail "shown at the place read, the window stands elsewhere: $SETTLED"
+
+# The frame's close button closes the window the X11 way.
+read -r cx cy < <(weston_frame_close 406 307 136)
+wl_click "$cx" "$cy"
+wl_probe_wait closed 5 >/dev/null
+wait_exit "$WL_PROBE_PID" 5 "the probe"
+((E2E_STATUS == 0)) || fail "the probe exited with $E2E_STATUS"
