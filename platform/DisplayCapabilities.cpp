@@ -46,8 +46,9 @@ xcb_window_t windowOf(xcb_connection_t* connection, xcb_get_property_cookie_t co
 
 } // namespace
 
-X11DisplayFacts X11DisplayFacts::read(xcb_connection_t* connection, xcb_window_t root) {
-    X11DisplayFacts facts;
+DisplayCapabilities::X11Facts DisplayCapabilities::X11Facts::read(xcb_connection_t* connection,
+                                                                  xcb_window_t root) {
+    X11Facts facts;
     const xcb_intern_atom_cookie_t checkCookie =
         existingAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     const xcb_intern_atom_cookie_t supportedCookie = existingAtom(connection, "_NET_SUPPORTED");
@@ -93,7 +94,7 @@ X11DisplayFacts X11DisplayFacts::read(xcb_connection_t* connection, xcb_window_t
     return facts;
 }
 
-DisplayCapabilities DisplayCapabilities::forX11(const X11DisplayFacts& facts,
+DisplayCapabilities DisplayCapabilities::forX11(const X11Facts& facts,
                                                 const QStringList& screenNames) {
     DisplayCapabilities capabilities;
     capabilities.xwayland_ =
@@ -118,5 +119,5 @@ DisplayCapabilities DisplayCapabilities::detect() {
     for (const QScreen* screen : QGuiApplication::screens()) {
         names.append(screen->name());
     }
-    return forX11(X11DisplayFacts::read(connection, root), names);
+    return forX11(X11Facts::read(connection, root), names);
 }

@@ -4,29 +4,29 @@
 
 #include <xcb/xcb.h>
 
-// What an X server and its window manager offer a window, as read from the server.
-struct X11DisplayFacts {
-    // A live window manager: _NET_SUPPORTING_WM_CHECK names a window that names itself.
-    bool windowManager = false;
-    // _NET_SUPPORTED lists _NET_WM_STATE and _NET_WM_STATE_ABOVE.
-    bool aboveState = false;
-    // The server has the XWAYLAND extension (XWayland 23.1 and later).
-    bool xwaylandExtension = false;
-
-    // Three round trips on the connection.
-    static X11DisplayFacts read(xcb_connection_t* connection, xcb_window_t root);
-};
-
 // What the running desktop can do for the program's windows; a window offers only what it
 // says, and shows the rest disabled.
 class DisplayCapabilities {
 public:
+    // What an X server and its window manager offer a window, as read from the server.
+    struct X11Facts {
+        // A live window manager: _NET_SUPPORTING_WM_CHECK names a window that names itself.
+        bool windowManager = false;
+        // _NET_SUPPORTED lists _NET_WM_STATE and _NET_WM_STATE_ABOVE.
+        bool aboveState = false;
+        // The server has the XWAYLAND extension (XWayland 23.1 and later).
+        bool xwaylandExtension = false;
+
+        // Three round trips on the connection.
+        static X11Facts read(xcb_connection_t* connection, xcb_window_t root);
+    };
+
     // The display of the running QGuiApplication.
     static DisplayCapabilities detect();
 
     // screenNames are the RandR names of the server's screens: XWayland names its own
     // "XWAYLAND0", "XWAYLAND1", and so on.
-    static DisplayCapabilities forX11(const X11DisplayFacts& facts, const QStringList& screenNames);
+    static DisplayCapabilities forX11(const X11Facts& facts, const QStringList& screenNames);
     // Native Wayland, and any platform that is not X11.
     static DisplayCapabilities forOther() { return {}; }
 

@@ -9,7 +9,7 @@ namespace {
 
 struct CapabilityCase {
     const char* name;
-    X11DisplayFacts facts;
+    DisplayCapabilities::X11Facts facts;
     QStringList screens;
     bool keepAbove;
     bool copyDesktop;

@@ -22,6 +22,14 @@ expect_capabilities "Xvfb alone" \
 start_wm
 expect_capabilities "Xvfb with openbox" \
     "platform=xcb above=yes place=yes desktop=yes xwayland=no grab=885522" QT_QPA_PLATFORM=xcb
+# A killed openbox leaves _NET_SUPPORTING_WM_CHECK and _NET_SUPPORTED on the root; the window
+# they name has gone with it.
+openbox=${E2E_PIDS[-1]}
+kill -KILL "$openbox"
+wait_until 5 is_gone "$openbox" || fail "openbox outlived its kill"
+xprop -root _NET_SUPPORTED | grep -q _NET_WM_STATE_ABOVE || fail "openbox cleared _NET_SUPPORTED"
+expect_capabilities "Xvfb after openbox" \
+    "platform=xcb above=no place=yes desktop=yes xwayland=no grab=885522" QT_QPA_PLATFORM=xcb
 stop_xvfb
 unset DISPLAY
 
