@@ -27,8 +27,8 @@ struct RootPlace {
 
     bool reparented() const { return topLevel != QRect(client, clientSize); }
 
-    // Three round trips on the connection and one for each level of window manager windows
-    // around the client; nothing when the window is gone.
+    // Three round trips on the connection, and one more for each window manager window round
+    // the client plus one for the outermost's geometry; nothing when the window is gone.
     static std::optional<RootPlace> read(xcb_connection_t* connection, xcb_window_t window);
     // The same for a window of the running QGuiApplication; nothing off X11.
     static std::optional<RootPlace> read(const QWindow* window);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Qt 6.4's own Wayland decoration around a window of the main window's size and flags, pressed
-# through weston's x11 backend: maximise undone by the window, no resize, close.
+# through weston's x11 backend: maximise undone by the window, no resize, a close event.
 # Run as `decoration.sh PROBE`.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -45,5 +45,9 @@ wl_drag $((x + 60)) $((y + height - 1)) $((x + 80)) $((y + height + 90))
 read -r bx by < <(qt_decoration_close "$x" "$y" "$width" "$height")
 wl_click "$bx" "$by"
 wl_probe_wait closed 5 >/dev/null
-wait_exit "$WL_PROBE_PID" 5 "the probe"
-((E2E_STATUS == 0)) || fail "the probe exited with $E2E_STATUS"
+toplevel_gone() { grep -q -- '-> xdg_toplevel@[0-9]*\.destroy()' "$WL_PROBE_LOG"; }
+wait_until 5 toplevel_gone || fail "the closed window's toplevel stays"
+# Not waited for: a Qt 6.4.2 application that quits at once after this close sometimes hangs
+# for good in ~QWaylandDisplay, its Wayland event thread stuck in wl_display_read_events (5
+# of 36 runs with 12 tests at a time; none of 36 when it quit 300 ms later, none of 72 when it
+# quit on a command instead). The program must not leave its exit to that teardown.
