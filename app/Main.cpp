@@ -12,8 +12,10 @@
 #include <memory>
 
 int Main(int argc, char** argv) {
+    // The locale chooses the language of --help as of the window.
+    const Language language = systemLanguage();
     // Answered before any window, connection or file is opened.
-    if (const std::optional<int> status = answerCommandLine(argc, argv)) {
+    if (const std::optional<int> status = answerCommandLine(argc, argv, language)) {
         return *status;
     }
     // Taken before Qt removes its own options from the arguments.
@@ -33,6 +35,7 @@ int Main(int argc, char** argv) {
     options.userConfigDirectory =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     options.skipSplash = skipsSplash(commandLine);
+    options.language = language;
     std::unique_ptr<Program> program = Program::start(platform, options);
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);
