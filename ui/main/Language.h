@@ -2,10 +2,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <QTranslator>
 
 #include <memory>
-
-class QTranslator;
 
 // The language of the interface. Japanese is the source language of every text.
 enum class Language { Japanese, English };
