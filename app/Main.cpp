@@ -13,8 +13,10 @@
 #include <memory>
 
 int Main(int argc, char** argv) {
+    // The locale chooses the language of --help and of the window alike.
+    const Language language = systemLanguage();
     // Answered before any window, connection or file is opened.
-    if (const std::optional<int> status = answerCommandLine(argc, argv)) {
+    if (const std::optional<int> status = answerCommandLine(argc, argv, language)) {
         return *status;
     }
     // Taken before Qt removes its own options from the arguments.
@@ -35,6 +37,7 @@ int Main(int argc, char** argv) {
     options.programDirectory = executableDirectory(argc > 0 ? argv[0] : nullptr);
     options.userConfigDirectory = userConfigDirectory();
     options.skipSplash = skipsSplash(commandLine);
+    options.language = language;
     std::unique_ptr<Program> program = Program::start(platform, options);
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);

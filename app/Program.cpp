@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -57,6 +58,12 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     Program& p = *program;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutes();
+    // Before any widget: texts are looked up once, when a control is made.
+    p.translator_ = loadTranslator(options.language);
+    if (p.translator_) {
+        QCoreApplication::installTranslator(p.translator_.get());
+    }
+    p.module_.language = options.language;
 
     // 2. Program directory.
     p.module_.AppDir = withTrailingSeparator(options.programDirectory);

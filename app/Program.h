@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "settings/IniRecord.h"
+#include "ui/main/Language.h"
 #include "ui/main/Module.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QTranslator;
 class frmabout;
 class frmmain;
 
@@ -22,6 +24,8 @@ struct ProgramOptions {
     std::filesystem::path settingsFile;
     // The command line asked for the road without splash.
     bool skipSplash = false;
+    // The interface's language; start-up loads its translation before any window exists.
+    Language language = Language::Japanese;
 };
 
 // The running program: what start-up builds (the module values, the settings record and both
@@ -54,6 +58,8 @@ private:
     void shutdown();
 
     Platform& platform_;
+    // Installed while the program runs; the windows' texts were looked up through it.
+    std::unique_ptr<QTranslator> translator_;
     Module module_;
     IniRecord IniData;
     std::filesystem::path iniFile_;

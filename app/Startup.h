@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/Language.h"
+
 #include <optional>
 #include <string>
 
@@ -9,7 +11,9 @@ bool skipsSplash(const std::string& commandLine);
 
 // --help and --version print to standard output and give 0; any other option starting
 // with "--" prints the usage to standard error and gives 2. Otherwise nothing: run. A "--"
-// ends the options: what follows it is never answered here.
-std::optional<int> answerCommandLine(int argc, const char* const* argv);
+// ends the options: what follows it is never answered here. The texts are in the given language.
+std::optional<int> answerCommandLine(int argc, const char* const* argv,
+                                     Language language = Language::Japanese);
 
-extern const char* const kUsage;
+// What --help prints.
+std::string usageText(Language language);

@@ -88,8 +88,8 @@ frmabout::frmabout(Platform& platform)
     lbl01[1]->setForeColor(0x000000);
     lbl01[1]->setFont(makeFont(kPGothic, 9));
     lbl01[1]->setWordWrap(true);
-    lbl01[1]->setCaption(
-        QStringLiteral("Tintwell — Web の配色ツール\nヘルプ: メニューの「ヘルプ」"));
+    //: Two lines in 165 x 27 pixels at 9 points; the second names the menu's help item
+    lbl01[1]->setCaption(tr("Tintwell — Web の配色ツール\nヘルプ: メニューの「ヘルプ」"));
 }
 
 void frmabout::Form_Load() {

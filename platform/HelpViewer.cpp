@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -14,7 +15,7 @@ void HelpViewer::open(const QString& path, QWidget* owner) {
         viewer_->setOpenExternalLinks(true);
         viewer_->resize(560, 640);
     }
-    viewer_->setWindowTitle(QStringLiteral("Tintwell ヘルプ"));
+    viewer_->setWindowTitle(QCoreApplication::translate("HelpViewer", "Tintwell ヘルプ"));
     const QFileInfo file(path);
     if (file.isFile() && file.isReadable()) {
         viewer_->setSearchPaths({file.absolutePath()});
@@ -22,7 +23,9 @@ void HelpViewer::open(const QString& path, QWidget* owner) {
         input.open(QIODevice::ReadOnly);
         viewer_->setHtml(QString::fromUtf8(input.readAll()));
     } else {
-        viewer_->setHtml(QStringLiteral("<h3>ヘルプファイルが見つかりません</h3><p>%1</p>")
+        //: %1 is the path of the missing help file
+        viewer_->setHtml(QCoreApplication::translate(
+                             "HelpViewer", "<h3>ヘルプファイルが見つかりません</h3><p>%1</p>")
                              .arg(path.toHtmlEscaped()));
     }
     viewer_->show();

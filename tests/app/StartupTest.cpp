@@ -5,10 +5,54 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The options a usage text lists: its lines that start with two spaces.
+std::set<std::string> listedOptions(const std::string& usage) {
+    std::set<std::string> options;
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) == 0) {
+            std::istringstream words(line);
+            std::string option;
+            words >> option;
+            options.insert(option);
+        }
+    }
+    return options;
+}
+
+// Answered before the QApplication exists, as here: the English text comes from the
+// embedded translation all the same.
+TEST(Usage, InEachLanguageListsTheSameOptions) {
+    const std::string japanese = usageText(Language::Japanese);
+    const std::string english = usageText(Language::English);
+    EXPECT_EQ(japanese.rfind("使い方: tintwell [--help] [--version] [--] [/pas]\n", 0), 0u)
+        << japanese;
+    EXPECT_EQ(english.rfind("Usage: tintwell [--help] [--version] [--] [/pas]\n", 0), 0u)
+        << english;
+    const std::set<std::string> options{"/pas", "--help", "--version", "--"};
+    EXPECT_EQ(listedOptions(japanese), options);
+    EXPECT_EQ(listedOptions(english), options);
+}
+
+TEST(Usage, AnUnknownOptionIsNamedInTheLanguage) {
+    const char* argv[] = {"tintwell", "--frobnicate"};
+    for (const Language language : {Language::Japanese, Language::English}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(answerCommandLine(2, argv, language), 2);
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(error,
+                  (language == Language::English ? "tintwell: unknown option '--frobnicate'\n"
+                                                 : "tintwell: 不明なオプション '--frobnicate'\n") +
+                      usageText(language));
+    }
+}
 
 TEST(SplashSwitch, OnlyPasAtTheStartSkips) {
     const struct {

@@ -6,6 +6,9 @@ source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1"
 program=$E2E_APP_DIR/tintwell
 unset DISPLAY WAYLAND_DISPLAY
+# The checks read the English texts; language.sh checks the choice of language.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=en_US.UTF-8
 
 run() { # run ARGS...: sets OUT, ERR and STATUS
     STATUS=0

@@ -23,7 +23,7 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 
 # The built tree must find its help too, as ./build/tintwell is how developers run it.
-for name in tintwell.hlp window.png; do
+for name in tintwell.hlp window.png en/tintwell.hlp en/window.png; do
     cmp -s "$source/resources/help/$name" "$program_build_dir/$name" ||
         fail "$program_build_dir/$name is missing or differs from the source"
 done
@@ -35,6 +35,8 @@ metainfo=share/metainfo/org.example.tintwell.metainfo.xml
 expected=$(
     sort <<EOF
 bin/tintwell
+lib/tintwell/en/tintwell.hlp
+lib/tintwell/en/window.png
 lib/tintwell/tintwell
 lib/tintwell/tintwell.hlp
 lib/tintwell/window.png
@@ -59,15 +61,21 @@ actual=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 [[ -f $prefix/lib/tintwell/tintwell && -x $prefix/lib/tintwell/tintwell ]] ||
     fail "lib/tintwell/tintwell is not an executable file"
 
-help=$prefix/lib/tintwell/tintwell.hlp
-cmp -s "$source/resources/help/tintwell.hlp" "$help" || fail "installed tintwell.hlp differs"
-grep -qi '<meta charset="utf-8">' "$help" || fail "tintwell.hlp declares no UTF-8 charset"
-# Every picture the help refers to must sit where the viewer resolves it: beside the file.
-images=$(grep -o '<img [^>]*src="[^"]*"' "$help" | sed 's/.*src="\([^"]*\)"/\1/')
-[ -n "$images" ] || fail "tintwell.hlp shows no picture"
-for image in $images; do
-    [ -f "$prefix/lib/tintwell/$image" ] || fail "tintwell.hlp refers to $image, not installed"
+# The Japanese help beside the program, the English one in en/ there.
+for name in tintwell.hlp en/tintwell.hlp; do
+    help=$prefix/lib/tintwell/$name
+    cmp -s "$source/resources/help/$name" "$help" || fail "installed $name differs"
+    grep -qi '<meta charset="utf-8">' "$help" || fail "$name declares no UTF-8 charset"
+    # Every picture the help refers to must sit where the viewer resolves it: beside the file.
+    images=$(grep -o '<img [^>]*src="[^"]*"' "$help" | sed 's/.*src="\([^"]*\)"/\1/')
+    [ -n "$images" ] || fail "$name shows no picture"
+    for image in $images; do
+        [ -f "$(dirname "$help")/$image" ] || fail "$name refers to $image, not installed"
+    done
 done
+grep -q '<html lang="ja">' "$prefix/lib/tintwell/tintwell.hlp" || fail "tintwell.hlp is not Japanese"
+grep -q '<html lang="en">' "$prefix/lib/tintwell/en/tintwell.hlp" ||
+    fail "en/tintwell.hlp is not English"
 
 for size in 16 32 48 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/tintwell.png

@@ -11,11 +11,13 @@
 
 #include <memory>
 
-// Options for a program started by a test: no settings file, the road without splash.
+// Options for a program started by a test: no settings file, the road without splash, and
+// the Japanese interface whatever the machine's locale.
 inline ProgramOptions testProgramOptions() {
     ProgramOptions options;
     options.programDirectory = "/opt/tintwell";
     options.skipSplash = true;
+    options.language = Language::Japanese;
     return options;
 }
 
@@ -31,7 +33,9 @@ protected:
         platform.metrics.twipsPerPixelX = twipsPerPixel;
         platform.metrics.twipsPerPixelY = twipsPerPixel;
         platform.depth.bitsPerPixel = bitsPerPixel;
-        program = Program::start(platform, testProgramOptions());
+        ProgramOptions options = testProgramOptions();
+        options.language = language;
+        program = Program::start(platform, options);
         window = &program->main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
@@ -68,6 +72,8 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
+    // The interface start() brings up; a test of the English one sets it before.
+    Language language = Language::Japanese;
     FakePlatform platform;
     std::unique_ptr<Program> program;
     frmmain* window = nullptr;

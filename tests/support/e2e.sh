@@ -197,12 +197,16 @@ start_wm() {
 }
 
 # start_app [ARGS...]: runs the copied program from its own directory; sets E2E_APP_PID.
-# E2E_RUN_AS, when set, is a command prefix the program runs under (another user).
+# E2E_RUN_AS, when set, is a command prefix the program runs under (another user). The
+# program's locale is E2E_LANG, C.UTF-8 unless set, so its texts are the Japanese ones
+# whatever the machine's locale; only the program gets it, not the tools.
 # shellcheck disable=SC2120 # some tests start it without arguments
 start_app() {
     local log=$E2E_TMP/app.${#E2E_PIDS[@]}.log
     # shellcheck disable=SC2086 # E2E_RUN_AS is a word list on purpose
-    (cd "$E2E_APP_DIR" && exec ${E2E_RUN_AS:-} ./tintwell "$@") >"$log" 2>&1 &
+    (cd "$E2E_APP_DIR" &&
+        exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${E2E_LANG:-C.UTF-8}" \
+            ${E2E_RUN_AS:-} ./tintwell "$@") >"$log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=("$E2E_APP_PID")
 }

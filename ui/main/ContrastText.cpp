@@ -1,5 +1,9 @@
 #include "ui/main/ContrastText.h"
 
+#include "colour/Apca.h"
+
+#include <QCoreApplication>
+
 QString contrastGradeText(ContrastGrade grade) {
     switch (grade) {
     case ContrastGrade::AAA:
@@ -7,21 +11,23 @@ QString contrastGradeText(ContrastGrade grade) {
     case ContrastGrade::AA:
         return QStringLiteral("AA");
     case ContrastGrade::AALargeText:
-        return QStringLiteral("AA (大きな文字)");
+        return QCoreApplication::translate("ContrastText", "AA (大きな文字)");
     case ContrastGrade::Insufficient:
         break;
     }
-    return QStringLiteral("不足");
+    //: The ratio reaches no WCAG 2 level
+    return QCoreApplication::translate("ContrastText", "不足");
 }
 
-QString contrastTooltipForRatio(double ratio) {
+QString contrastReadout(double ratio, int lightnessContrast) {
     const int tenths = contrastTenths(ratio);
-    return QStringLiteral("コントラスト比 %1.%2:1 (%3)")
-        .arg(tenths / 10)
-        .arg(tenths % 10)
-        .arg(contrastGradeText(contrastGrade(ratio)));
+    //: %1.%2 the WCAG 2 contrast ratio, %3 its grade, %4 the APCA lightness contrast
+    return QCoreApplication::translate("ContrastText", "コントラスト比 %1.%2:1 (%3) / APCA Lc %4")
+        .arg(QString::number(tenths / 10), QString::number(tenths % 10),
+             contrastGradeText(contrastGrade(ratio)), QString::number(lightnessContrast));
 }
 
-QString contrastTooltip(int32_t foreground, int32_t background) {
-    return contrastTooltipForRatio(contrastRatio(foreground, background));
+QString contrastTooltip(int32_t text, int32_t background) {
+    return contrastReadout(contrastRatio(text, background),
+                           apcaRoundedLc(apcaLightnessContrast(text, background)));
 }

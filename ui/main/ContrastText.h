@@ -9,8 +9,9 @@
 // The words of a WCAG 2 grade.
 QString contrastGradeText(ContrastGrade grade);
 
-// "コントラスト比 X.Y:1 (GRADE)" with X.Y the ratio rounded down to one decimal.
-QString contrastTooltipForRatio(double ratio);
+// "コントラスト比 X.Y:1 (GRADE) / APCA Lc N": the WCAG 2 ratio rounded down to one decimal with
+// its grade, and APCA's lightness contrast as the whole number shown.
+QString contrastReadout(double ratio, int lightnessContrast);
 
 // The readout of a text colour on a background.
-QString contrastTooltip(int32_t foreground, int32_t background);
+QString contrastTooltip(int32_t text, int32_t background);

@@ -28,9 +28,40 @@ constexpr int kFrameBarLeft = 60;
 constexpr int kFrameBarWidth = 1800;
 constexpr int kFrameBarHeight = 135;
 
-const char* const kHue = "色相";
-const char* const kSaturation = "彩度";
-const char* const kValue = "明度";
+// The bar captions by frame row: hue, saturation, value. The captions are 22 pixels wide.
+QString barCaption(int row) {
+    switch (row) {
+    case 0:
+        //: Hue bar caption, 22 x 11 pixels at 8 points
+        return frmmain::tr("色相", "bar caption");
+    case 1:
+        //: Saturation bar caption, 22 x 11 pixels at 8 points
+        return frmmain::tr("彩度", "bar caption");
+    default:
+        //: Value (HSV) bar caption, 22 x 11 pixels at 8 points
+        return frmmain::tr("明度", "bar caption");
+    }
+}
+
+// The full words of the bar captions, for the tooltip and the accessible name.
+QString barName(int row) {
+    switch (row) {
+    case 0:
+        return frmmain::tr("色相", "full name");
+    case 1:
+        return frmmain::tr("彩度", "full name");
+    default:
+        return frmmain::tr("明度", "full name");
+    }
+}
+
+// A caption whose short form differs from its full words shows them as its tooltip.
+void nameCaption(Label* caption, const QString& fullName) {
+    caption->setAccessibleName(fullName);
+    if (caption->caption() != fullName) {
+        caption->setToolTip(fullName);
+    }
+}
 
 int scaledFont(double twipsPerPixelX, int n) {
     return int(std::floor(twipsPerPixelX / 15 * n));
@@ -100,12 +131,15 @@ void frmmain::createControls() {
         return control;
     };
     for (int i = 0; i < 2; ++i) {
+        // The role names are the words of the copied tags; they stay in every language.
+        //: Caption above the background code, 36 x 12 pixels at 9 points
         lbl02[i] = label(this, QStringLiteral("lbl02_%1").arg(i),
-                         i == 0 ? QStringLiteral("背景色") : QStringLiteral("Text"));
+                         i == 0 ? tr("背景色", "caption") : QStringLiteral("Text"));
         lbl02[i]->setTransparent(true);
         lbl02[i]->setFont(makeFont(kDefaultFace, 9));
         lbl02[i]->setAutoSize(true);
     }
+    nameCaption(lbl02[0], tr("背景色", "full name"));
     for (int i = 0; i < 2; ++i) {
         lblcolor[i] = label(this, QStringLiteral("lblcolor_%1").arg(i), QString());
         lblcolor[i]->setBorderStyle(1);
@@ -139,20 +173,21 @@ void frmmain::createControls() {
     VSr01->setObjectName(QStringLiteral("VSr01"));
     VSr01->setUp(0, 0, 13, 26, 0);
 
-    frmback[0] = new Frame(QStringLiteral("背景"), this);
-    frmback[1] = new Frame(QStringLiteral("文字"), this);
+    //: Caption of the frame of the background's bars, 129 pixels wide at 9 points
+    frmback[0] = new Frame(tr("背景"), this);
+    //: Caption of the frame of the selected text's bars, 129 pixels wide at 9 points
+    frmback[1] = new Frame(tr("文字"), this);
     for (int i = 0; i < 2; ++i) {
         frmback[i]->setObjectName(QStringLiteral("frmback_%1").arg(i));
         frmback[i]->setFont(makeFont(kDefaultFace, 9));
     }
-    const std::array<const char*, 3> captions{kHue, kSaturation, kValue};
     for (int i = 0; i < 6; ++i) {
         Frame* frame = frmback[i < 3 ? 0 : 1];
-        lbl01[i] = label(frame, QStringLiteral("lbl01_%1").arg(i),
-                         QString::fromUtf8(captions[kCaptionRow[i]]));
+        lbl01[i] = label(frame, QStringLiteral("lbl01_%1").arg(i), barCaption(kCaptionRow[i]));
         lbl01[i]->setTransparent(true);
         lbl01[i]->setFont(makeFont(kPGothic, 8));
         lbl01[i]->setAutoSize(true);
+        nameCaption(lbl01[i], barName(kCaptionRow[i]));
     }
     for (int i = 0; i < 6; ++i) {
         HSrhsv[i] = new ScrollBar(Qt::Horizontal, frmback[i < 3 ? 0 : 1]);
@@ -177,9 +212,9 @@ void frmmain::createControls() {
 }
 
 void frmmain::createMenu() {
-    MnuPopup = new QMenu(QStringLiteral("ポップアップ"), this);
+    MnuPopup = new QMenu(tr("ポップアップ"), this);
     MnuPopup->setObjectName(QStringLiteral("MnuPopup"));
-    MnuSetting = MnuPopup->addMenu(QStringLiteral("設定"));
+    MnuSetting = MnuPopup->addMenu(tr("設定"));
     MnuSetting->setObjectName(QStringLiteral("MnuSetting"));
     MnuSetting->menuAction()->setObjectName(QStringLiteral("MnuSetting"));
     auto item = [](QMenu* menu, const QString& name, const QString& caption, bool checkable) {
@@ -191,24 +226,24 @@ void frmmain::createMenu() {
     auto separator = [](QMenu* menu, const QString& name) {
         menu->addSeparator()->setObjectName(name);
     };
-    MnuTag = item(MnuSetting, QStringLiteral("MnuTag"), QStringLiteral("タグを付けてコピー"), true);
-    const std::array<QString, 3> styles{QStringLiteral("タグは先頭のみ大文字"),
-                                        QStringLiteral("タグは大文字でコピー"),
-                                        QStringLiteral("タグは小文字でコピー")};
+    MnuTag = item(MnuSetting, QStringLiteral("MnuTag"), tr("タグを付けてコピー"), true);
+    const std::array<QString, 3> styles{tr("タグは先頭のみ大文字"), tr("タグは大文字でコピー"),
+                                        tr("タグは小文字でコピー")};
     for (int i = 0; i < 3; ++i) {
         MnuTOption[i] = item(MnuSetting, QStringLiteral("MnuTOption_%1").arg(i), styles[i], true);
     }
     separator(MnuSetting, QStringLiteral("bar06"));
-    MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), QStringLiteral("小文字でコピー"), true);
+    MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), tr("小文字でコピー"), true);
     separator(MnuSetting, QStringLiteral("bar01"));
-    MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), QStringLiteral("常に手前"), true);
-    MnuCss = item(MnuPopup, QStringLiteral("MnuCss"), QStringLiteral("CSSをコピー"), false);
+    MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), tr("常に手前"), true);
+    MnuCss = item(MnuPopup, QStringLiteral("MnuCss"), tr("CSSをコピー"), false);
     separator(MnuPopup, QStringLiteral("bar02"));
-    MnuHelp = item(MnuPopup, QStringLiteral("MnuHelp"), QStringLiteral("ヘルプ"), false);
+    MnuHelp = item(MnuPopup, QStringLiteral("MnuHelp"), tr("ヘルプ"), false);
     separator(MnuPopup, QStringLiteral("bar05"));
+    // Already English in the Japanese menu.
     MnuAbout = item(MnuPopup, QStringLiteral("MnuAbout"), QStringLiteral("About"), false);
     separator(MnuPopup, QStringLiteral("bar03"));
-    MnuEnd = item(MnuPopup, QStringLiteral("MnuEnd"), QStringLiteral("終了"), false);
+    MnuEnd = item(MnuPopup, QStringLiteral("MnuEnd"), tr("終了"), false);
 }
 
 void frmmain::connectHandlers() {

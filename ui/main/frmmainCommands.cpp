@@ -75,7 +75,7 @@ void frmmain::MnuFront_Click() {
 }
 
 void frmmain::MnuHelp_Click() {
-    platform_.openHelp(QString::fromStdString(module_.AppDir) + QStringLiteral("tintwell.hlp"),
+    platform_.openHelp(QString::fromStdString(module_.AppDir) + helpFileName(module_.language),
                        this);
 }
 

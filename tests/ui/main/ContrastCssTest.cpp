@@ -4,33 +4,35 @@ namespace {
 
 using Readout = WindowTest;
 
-QString tip(const char* ratio, const char* grade) {
-    return QStringLiteral("コントラスト比 %1:1 (%2)")
-        .arg(QLatin1String(ratio), QString::fromUtf8(grade));
+QString tip(const char* ratio, const char* grade, int lc) {
+    return QStringLiteral("コントラスト比 %1:1 (%2) / APCA Lc %3")
+        .arg(QLatin1String(ratio), QString::fromUtf8(grade), QString::number(lc));
 }
 
+// APCA's Lc of each sample on white: 000000 106, 0000FF 85.82, C00000 79.30, 00C000 47.43.
 TEST_F(Readout, SamplesCarryTheirContrastOnTheBackground) {
-    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("21.0", "AAA"));
-    EXPECT_EQ(window->lblmoji[1]->toolTip(), tip("8.5", "AAA")); // 0000FF on white: 8.59
-    EXPECT_EQ(window->lblmoji[2]->toolTip(), tip("6.4", "AA"));
-    EXPECT_EQ(window->lblmoji[3]->toolTip(), tip("2.4", "不足"));
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("21.0", "AAA", 106));
+    EXPECT_EQ(window->lblmoji[1]->toolTip(), tip("8.5", "AAA", 86)); // 0000FF on white: 8.59
+    EXPECT_EQ(window->lblmoji[2]->toolTip(), tip("6.4", "AA", 79));
+    EXPECT_EQ(window->lblmoji[3]->toolTip(), tip("2.4", "不足", 47));
     EXPECT_EQ(window->lblcolor[1]->toolTip(), window->lblmoji[0]->toolTip());
 }
 
+// On black, light text reads negative: FFFFFF -107.88, 666666 -23.04.
 TEST_F(Readout, FollowsPicksBarsRestoresAndRoleSelection) {
     pressStrip(12, swatchRow(0)); // black background
-    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("1.0", "不足"));
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("1.0", "不足", 0));
     pressStrip(12, swatchRow(215), Qt::RightButton); // white text
-    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("21.0", "AAA"));
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("21.0", "AAA", -108));
     window->HSrhsv[5]->setValue(40); // text value down to 40 %: 666666 on black
-    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("3.6", "AA (大きな文字)"));
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("3.6", "AA (大きな文字)", -23));
     EXPECT_EQ(window->lblcolor[1]->toolTip(), window->lblmoji[0]->toolTip());
     QTest::mouseClick(window->lblmoji[1], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(window->lblcolor[1]->toolTip(), window->lblmoji[1]->toolTip());
     doubleClickHistory(0); // the black background again... through its entry
-    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("3.6", "AA (大きな文字)"));
+    EXPECT_EQ(window->lblmoji[0]->toolTip(), tip("3.6", "AA (大きな文字)", -23));
     doubleClickHistory(1); // the white Text entry selects Text again
-    EXPECT_EQ(window->lblcolor[1]->toolTip(), tip("21.0", "AAA"));
+    EXPECT_EQ(window->lblcolor[1]->toolTip(), tip("21.0", "AAA", -108));
 }
 
 using CssCopy = WindowTest;

@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>ContrastText</name>
+    <message>
+        <source>AA (大きな文字)</source>
+        <translation>AA (large text)</translation>
+    </message>
+    <message>
+        <source>不足</source>
+        <extracomment>The ratio reaches no WCAG 2 level</extracomment>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>コントラスト比 %1.%2:1 (%3) / APCA Lc %4</source>
+        <extracomment>%1.%2 the WCAG 2 contrast ratio, %3 its grade, %4 the APCA lightness contrast</extracomment>
+        <translation>Contrast %1.%2:1 (%3) / APCA Lc %4</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Tintwell ヘルプ</source>
+        <translation>Tintwell Help</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;ヘルプファイルが見つかりません&lt;/h3&gt;&lt;p&gt;%1&lt;/p&gt;</source>
+        <extracomment>%1 is the path of the missing help file</extracomment>
+        <translation>&lt;h3&gt;The help file was not found&lt;/h3&gt;&lt;p&gt;%1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tintwell: 不明なオプション &apos;%1&apos;
+</source>
+        <extracomment>%1 is the option as given</extracomment>
+        <translation>tintwell: unknown option &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>使い方: tintwell [--help] [--version] [--] [/pas]
+Tintwell は Web ページの配色を Web セーフカラーから選びます。
+  /pas       スプラッシュを出さずに起動する
+  --help     この説明を表示して終了する
+  --version  バージョンを表示して終了する
+  --         オプションの終わり: 後に続くものがコマンドライン
+</source>
+        <translation>Usage: tintwell [--help] [--version] [--] [/pas]
+Tintwell chooses web-safe colours for a web page.
+  /pas       start without the splash window
+  --help     show this help and exit
+  --version  show the version and exit
+  --         end of options: what follows is the command line
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmabout</name>
+    <message>
+        <source>Tintwell — Web の配色ツール
+ヘルプ: メニューの「ヘルプ」</source>
+        <extracomment>Two lines in 165 x 27 pixels at 9 points; the second names the menu&apos;s help item</extracomment>
+        <translation>Tintwell — web page colours
+Help: “Help” in the menu</translation>
+    </message>
+</context>
+<context>
+    <name>frmmain</name>
+    <message>
+        <source>色相</source>
+        <comment>bar caption</comment>
+        <extracomment>Hue bar caption, 22 x 11 pixels at 8 points</extracomment>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <comment>bar caption</comment>
+        <extracomment>Saturation bar caption, 22 x 11 pixels at 8 points</extracomment>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>明度</source>
+        <comment>bar caption</comment>
+        <extracomment>Value (HSV) bar caption, 22 x 11 pixels at 8 points</extracomment>
+        <translation>Val</translation>
+    </message>
+    <message>
+        <source>色相</source>
+        <comment>full name</comment>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <comment>full name</comment>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>明度</source>
+        <comment>full name</comment>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <comment>caption</comment>
+        <extracomment>Caption above the background code, 36 x 12 pixels at 9 points</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <comment>full name</comment>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <extracomment>Caption of the frame of the background&apos;s bars, 129 pixels wide at 9 points</extracomment>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <extracomment>Caption of the frame of the selected text&apos;s bars, 129 pixels wide at 9 points</extracomment>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>ポップアップ</source>
+        <translation>Popup</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>タグを付けてコピー</source>
+        <translation>Copy with a tag</translation>
+    </message>
+    <message>
+        <source>タグは先頭のみ大文字</source>
+        <translation>Tags with initial capitals</translation>
+    </message>
+    <message>
+        <source>タグは大文字でコピー</source>
+        <translation>Copy tags in upper case</translation>
+    </message>
+    <message>
+        <source>タグは小文字でコピー</source>
+        <translation>Copy tags in lower case</translation>
+    </message>
+    <message>
+        <source>小文字でコピー</source>
+        <translation>Copy codes in lower case</translation>
+    </message>
+    <message>
+        <source>常に手前</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <source>CSSをコピー</source>
+        <translation>Copy as CSS</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+</TS>
