@@ -1,14 +1,16 @@
 #include "app/Main.h"
 
+#include "app/Application.h"
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "platform/ProgramInfo.h"
 #include "platform/QtPlatform.h"
+#include "platform/SignalNotifier.h"
 #include "platform/SingleInstance.h"
 
-#include <QApplication>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <memory>
 
 int Main(int argc, char** argv) {
@@ -18,7 +20,7 @@ int Main(int argc, char** argv) {
     }
     // Taken before Qt removes its own options from the arguments.
     const std::string commandLine = commandLineText(argc, argv);
-    QApplication application(argc, argv);
+    Application application(argc, argv);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
     std::unique_ptr<SingleInstance> instance =
@@ -27,8 +29,11 @@ int Main(int argc, char** argv) {
         return 0;
     }
 
+    // The end of the system's or the terminal's session ends the program its ordinary way.
+    SignalNotifier endSignals({SIGTERM, SIGHUP, SIGINT});
     QtPlatform platform;
     ProgramOptions options;
+    options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
     options.programDirectory = executableDirectory(argc > 0 ? argv[0] : nullptr);
     options.userConfigDirectory =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
@@ -37,6 +42,8 @@ int Main(int argc, char** argv) {
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);
     QObject::connect(program.get(), &Program::finished, &application, &QCoreApplication::exit);
+    QObject::connect(&endSignals, &SignalNotifier::received, program.get(), &Program::end);
+    QObject::connect(&application, &Application::quitRequested, program.get(), &Program::end);
 
     // 12. The event loop; shutdown ends it, and the About window goes with the program.
     const int status = QApplication::exec();

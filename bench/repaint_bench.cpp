@@ -41,7 +41,7 @@ struct ShownWindow {
     int repaints = 0;
 
     ShownWindow()
-        : program(Program::start(platform, {"/opt/tintwell", {}, {}, true})),
+        : program(Program::start(platform, {"/opt/tintwell", {}, {}, true, {}})),
           window(program->main()) {
         QObject::connect(&window, &frmmain::backgroundRepainted, &window, [this] { ++repaints; });
         QElapsedTimer waited;
