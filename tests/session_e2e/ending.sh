@@ -76,7 +76,7 @@ windowkill)
 sigkill)
     # shellcheck disable=SC2317 # called through wait_until
     settled() { [ "$(hex_bytes "$ST_INI" 6 4)" = "ff 00 ff 00" ] &&
-        [ "$(hex_bytes "$ST_INI" 2 4)" = "$(le16 "$(twips "$SE_Y" "$ST_TPP_Y")") $(le16 "$(twips "$SE_X" "$ST_TPP_X")")" ]; }
+        [ "$(hex_bytes "$ST_INI" 2 4)" = "$(le16 "$(twips "$ST_Y" "$ST_TPP_Y")") $(le16 "$(twips "$ST_X" "$ST_TPP_X")")" ]; }
     wait_until 5 settled || fail "the change was not written within 5 s: $(hex_bytes "$ST_INI")"
     end_by KILL
     ;;
@@ -92,11 +92,11 @@ xserver | windowkill)
 sigkill) expect_status 137 "$case" ;;
 *) expect_status 0 "$case" ;;
 esac
-expect_record "$SE_Y" "$SE_X" ff 00 ff 00 "$case"
+expect_record "$ST_Y" "$ST_X" ff 00 ff 00 "$case"
 
 if [ "$case" = xserver ]; then
     start_xvfb 24
     start_wm
 fi
 wait_until 5 no_tintwell_window || fail "a window outlived the program"
-expect_reopens "$SE_X" "$SE_Y" "the start after $case"
+expect_reopens "$ST_X" "$ST_Y" "the start after $case"

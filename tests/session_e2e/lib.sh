@@ -1,28 +1,9 @@
 # shellcheck shell=bash
 # Helpers of the tests that end the program from outside, on top of the settings tests' own;
 # each test sources this after `set -euo pipefail`.
-# shellcheck disable=SC2034 # the SE_ globals set here are read by the tests
 
 # shellcheck source=../settings_e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../settings_e2e/lib.sh"
-
-# move_to X Y: moves the window through the window manager and waits until its frame is
-# somewhere new; SE_X and SE_Y are where it settled.
-move_to() {
-    local before
-    before=$(frame_origin "$E2E_WIN")
-    xdotool windowmove "$E2E_WIN" "$1" "$2"
-    moved() { [ "$(frame_origin "$E2E_WIN")" != "$before" ]; }
-    wait_until 5 moved || fail "xdotool windowmove $1 $2 did not move the window"
-    read -r SE_X SE_Y < <(frame_origin "$E2E_WIN")
-}
-
-# expect_at X Y WHAT: the frame is at (X, Y), give or take a pixel.
-expect_at() {
-    local x y
-    read -r x y < <(frame_origin "$E2E_WIN")
-    near "$x" "$y" "$1" "$2" || fail "$3: the window is at $x $y, expected $1 $2"
-}
 
 no_popups() { (($(count_popups) == 0)); }
 

@@ -51,8 +51,8 @@ about)
     move_to 310 170
     open_about
     logout
-    expect_record "$SE_Y" "$SE_X" ff 00 ff 00 "the logout with the About box open"
-    x=$SE_X y=$SE_Y
+    expect_record "$ST_Y" "$ST_X" ff 00 ff 00 "the logout with the About box open"
+    x=$ST_X y=$ST_Y
     ;;
 splash)
     # Not on the pixel grid: a place captured from the window would come back rounded.
