@@ -195,12 +195,15 @@ void Program::registerRestart(QSessionManager& manager) const {
 #endif
 
 // Where the main window is shown: when the splash ends, or at once on the road without it.
+// What it shows now is what the file says, so only a change from here on is written.
 void Program::showMainWindow() {
     mainShown_ = true;
     main_->show();
     if (main_->MnuFront->isChecked()) {
         platform_.setTopmost(main_.get(), true);
     }
+    capture();
+    keeper_->markSaved();
 }
 
 void Program::capture() {

@@ -42,6 +42,10 @@ bool RecordKeeper::pending() const {
     return !closed_ && !file_.empty() && !(captured_ == onDisk_);
 }
 
+void RecordKeeper::markSaved() {
+    onDisk_ = captured_;
+}
+
 bool RecordKeeper::save() {
     return !pending() || write();
 }

@@ -21,6 +21,9 @@ public:
     const IniRecord& captured() const { return captured_; }
     // The captured record is not yet in the file.
     bool pending() const;
+    // The captured record stands for what the file holds: the same settings, maybe in another
+    // form (a 1 where a capture puts 255). Nothing is written until a capture differs.
+    void markSaved();
 
     // Writes the captured record unless the file already holds it. False when a write failed.
     bool save();

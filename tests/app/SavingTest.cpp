@@ -54,6 +54,17 @@ protected:
 // so nothing is waiting to be written when a test begins.
 const Bytes kAt200x100{0x00, 0x08, 0xdc, 0x05, 0xb8, 0x0b, 0xff, 0x00, 0x00, 0x00};
 
+// The file's 1s and 7s read as "on", as a capture's 255 does: the same settings, not rewritten
+// while nothing changes, not even to the capture's form.
+TEST_F(Saving, AnUnchangedSessionWritesNothingUntilItEnds) {
+    const Bytes asRead{0x00, 0x08, 0xdc, 0x05, 0xb8, 0x0b, 0x01, 0x01, 0x07, 0x00};
+    build(Road::NoSplash, asRead);
+    QTest::qWait(Program::kMoveSettleMs + 200);
+    EXPECT_EQ(inFile(), asRead);
+    main->MnuChild->trigger();
+    QTRY_COMPARE(inFile(), (Bytes{0x00, 0x08, 0xdc, 0x05, 0xb8, 0x0b, 0xff, 0x01, 0x00, 0x00}));
+}
+
 TEST_F(Saving, EachOptionCommandIsWrittenWhenItIsDone) {
     build(Road::NoSplash, kAt200x100);
     const struct {

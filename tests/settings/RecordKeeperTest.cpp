@@ -51,6 +51,18 @@ TEST_F(Keeper, WritesOnlyWhatTheFileIsNotKnownToHold) {
     EXPECT_EQ(inFile(), kLoopRecordB);
 }
 
+TEST_F(Keeper, ARecordMarkedSavedIsWrittenOnlyOnceItChanges) {
+    RecordKeeper keeper(file, kOther);
+    keeper.capture(kLoopRecordA);
+    keeper.markSaved();
+    EXPECT_FALSE(keeper.pending());
+    EXPECT_TRUE(keeper.save());
+    EXPECT_EQ(inFile(), kOther);
+    keeper.capture(kLoopRecordB);
+    EXPECT_TRUE(keeper.save());
+    EXPECT_EQ(inFile(), kLoopRecordB);
+}
+
 TEST_F(Keeper, AFailedWriteStaysPendingUntilItSucceeds) {
     const std::filesystem::path later = dir / "later" / "color.ini";
     RecordKeeper keeper(later, kLoopRecordA);
