@@ -9,8 +9,9 @@ namespace {
 
 RecordKeeper* liveKeeper = nullptr;
 
-// Runs on exit(), never from a signal handler: the display connection is gone by then, so
-// only the file is touched, and a keeper that was closed or saved writes nothing.
+// Runs on exit(), never in a signal handler: when the toolkit ends the process after losing
+// its display, only the file can still be reached. A keeper that is closed, gone or up to date
+// writes nothing.
 void saveAtExit() {
     if (liveKeeper) {
         liveKeeper->save();
