@@ -1,15 +1,16 @@
 #include "app/Main.h"
 
+#include "app/Application.h"
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "platform/DisplayConnection.h"
 #include "platform/ProgramInfo.h"
 #include "platform/QtPlatform.h"
+#include "platform/SignalNotifier.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserDirectories.h"
 
-#include <QApplication>
-
+#include <csignal>
 #include <memory>
 
 int Main(int argc, char** argv) {
@@ -23,7 +24,11 @@ int Main(int argc, char** argv) {
     const std::string commandLine = commandLineText(argc, argv);
     // Qt reads only the options before a "--"; no display ends the program with one line.
     QtArguments qtArguments(argc, argv);
-    const std::unique_ptr<QApplication> application = openApplication(qtArguments);
+    const std::unique_ptr<QApplication> made =
+        openApplication(qtArguments, [](int& qtArgc, char** qtArgv) {
+            return std::make_unique<Application>(qtArgc, qtArgv);
+        });
+    auto& application = static_cast<Application&>(*made);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
     std::unique_ptr<SingleInstance> instance =
@@ -32,8 +37,11 @@ int Main(int argc, char** argv) {
         return 0;
     }
 
+    // The end of the system's or the terminal's session ends the program its ordinary way.
+    SignalNotifier endSignals({SIGTERM, SIGHUP, SIGINT});
     QtPlatform platform;
     ProgramOptions options;
+    options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
     options.programDirectory = executableDirectory(argc > 0 ? argv[0] : nullptr);
     options.userConfigDirectory = userConfigDirectory();
     options.skipSplash = skipsSplash(commandLine);
@@ -41,7 +49,9 @@ int Main(int argc, char** argv) {
     std::unique_ptr<Program> program = Program::start(platform, options);
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);
-    QObject::connect(program.get(), &Program::finished, application.get(), &QCoreApplication::exit);
+    QObject::connect(program.get(), &Program::finished, &application, &QCoreApplication::exit);
+    QObject::connect(&endSignals, &SignalNotifier::received, program.get(), &Program::end);
+    QObject::connect(&application, &Application::quitRequested, program.get(), &Program::end);
 
     // 12. The event loop; shutdown ends it, and the About window goes with the program.
     const int status = QApplication::exec();

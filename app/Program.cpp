@@ -3,12 +3,19 @@
 #include "app/frmabout.h"
 #include "platform/ProgramInfo.h"
 #include "settings/IniFile.h"
+#include "settings/RecordKeeper.h"
 #include "settings/Settings.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cmath>
@@ -77,6 +84,8 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     if (!p.iniFile_.empty()) {
         ReadIni(p.iniFile_, p.IniData);
     }
+    p.keeper_ = std::make_unique<RecordKeeper>(p.iniFile_, p.IniData);
+    p.programPath_ = options.programPath;
 
     // 4. Main window, hidden, and its strip images.
     p.main_ = std::make_unique<frmmain>(platform, p.module_);
@@ -112,6 +121,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     connect(&about, &frmabout::splashFinished, &p, &Program::showMainWindow);
     connect(&main, &frmmain::aboutRequested, &about, &frmabout::showAbout);
     connect(&main, &frmmain::unloading, &p, &Program::shutdown);
+    p.keepSettingsCurrent();
 
     // 11. Splash decision.
     if (options.skipSplash) {
@@ -122,27 +132,122 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     return program;
 }
 
+// color.ini follows the window's place and the options while the program runs, so a kill
+// loses nothing once a change has settled; the session manager's save request writes it too.
+void Program::keepSettingsCurrent() {
+    moveSettle_ = new QTimer(this);
+    moveSettle_->setSingleShot(true);
+    moveSettle_->setInterval(kMoveSettleMs);
+    connect(moveSettle_, &QTimer::timeout, this, &Program::saveSettings);
+    optionSave_ = new QTimer(this);
+    optionSave_->setSingleShot(true);
+    optionSave_->setInterval(0);
+    connect(optionSave_, &QTimer::timeout, this, &Program::saveSettings);
+
+    frmmain& main = *main_;
+    main.installEventFilter(this);
+    for (QAction* option : {main.MnuTag, main.MnuTOption[0], main.MnuTOption[1], main.MnuTOption[2],
+                            main.MnuChild, main.MnuFront}) {
+        connect(option, &QAction::toggled, this, &Program::optionChanged);
+    }
+#if QT_CONFIG(sessionmanager)
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::commitDataRequest, this, &Program::commitSession);
+        connect(application, &QGuiApplication::saveStateRequest, this, &Program::registerRestart);
+    }
+#endif
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    // Each move is captured at once, so a lost display still writes the latest place.
+    if (watched == main_.get() && event->type() == QEvent::Move && !ending_) {
+        capture();
+        moveSettle_->start();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::optionChanged() {
+    if (!ending_) {
+        capture();
+        optionSave_->start();
+    }
+}
+
+void Program::saveSettings() {
+    if (!ending_) {
+        capture();
+        keeper_->save();
+    }
+}
+
+#if QT_CONFIG(sessionmanager)
+// Qt registers its restart command after the save request is answered, for a global save
+// (logout) as for a local one; both requests set ours.
+void Program::commitSession(QSessionManager& manager) {
+    registerRestart(manager);
+    if (!ending_) {
+        capture();
+        keeper_->write();
+    }
+}
+
+void Program::registerRestart(QSessionManager& manager) const {
+    if (!programPath_.empty()) {
+        manager.setRestartCommand(
+            {QFile::decodeName(QByteArray::fromStdString(programPath_)), QStringLiteral("/pas")});
+    }
+    manager.setRestartHint(QSessionManager::RestartIfRunning);
+}
+#endif
+
 // Where the main window is shown: when the splash ends, or at once on the road without it.
+// What it shows now is what the file says, so only a change from here on is written.
 void Program::showMainWindow() {
+    mainShown_ = true;
     main_->show();
     if (main_->MnuFront->isChecked()) {
         platform_.setTopmost(main_.get(), true);
     }
+    capture();
+    keeper_->markSaved();
 }
 
+void Program::capture() {
+    const Options options = checkedOptions(*main_);
+    if (!mainShown_) {
+        captureOptions(IniData, options);
+    } else {
+        const DisplayMetrics& display = display_;
+        const QPoint own = main_->frameGeometry().topLeft();
+        std::optional<PixelPoint> normal;
+        if (const std::optional<QPoint> placement = platform_.normalPlacement(main_.get())) {
+            normal = PixelPoint{placement->x(), placement->y()};
+        }
+        captureSettings(IniData, options, normal, own.x() * display.twipsPerPixelX,
+                        own.y() * display.twipsPerPixelY, twipsOf(display));
+    }
+    keeper_->capture(IniData);
+}
+
+// Runs once, however the end comes; the write leaves nothing for the exit to write again.
 void Program::shutdown() {
-    const DisplayMetrics& display = display_;
-    const QPoint own = main_->frameGeometry().topLeft();
-    std::optional<PixelPoint> normal;
-    if (const std::optional<QPoint> placement = platform_.normalPlacement(main_.get())) {
-        normal = PixelPoint{placement->x(), placement->y()};
+    if (ending_) {
+        return;
     }
-    captureSettings(IniData, checkedOptions(*main_), normal, own.x() * display.twipsPerPixelX,
-                    own.y() * display.twipsPerPixelY, twipsOf(display));
-    if (!iniFile_.empty()) {
-        WriteIni(iniFile_, IniData);
-    }
+    ending_ = true;
+    moveSettle_->stop();
+    optionSave_->stop();
+    capture();
+    keeper_->close();
     Q_EMIT finished(0);
+}
+
+void Program::end() {
+    about_->allowClose();
+    shutdown();
+    about_->close();
+    main_->close();
 }
 
 void Program::bringToFront() {

@@ -6,6 +6,7 @@
 #include "ui/main/Module.h"
 
 #include <QObject>
+#include <QtGui/qtguiglobal.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,9 @@
 class QTranslator;
 class frmabout;
 class frmmain;
+class QSessionManager;
+class QTimer;
+class RecordKeeper;
 
 struct ProgramOptions {
     // Where the executable lies; AppDir is made from it.
@@ -26,6 +30,9 @@ struct ProgramOptions {
     bool skipSplash = false;
     // The interface's language; start-up loads its translation before any window exists.
     Language language = Language::Japanese;
+    // The executable's absolute path: a session manager restarts it with "/pas". Empty leaves
+    // the toolkit's own restart command.
+    std::string programPath;
 };
 
 // The running program: what start-up builds (the module values, the settings record and both
@@ -48,14 +55,33 @@ public:
     // open, else the main window.
     void bringToFront();
 
+    // Ends the program its ordinary way, whatever is open (About box, splash, menu, help): a
+    // signal or the end of the session asks for this.
+    void end();
+
+    // A moved window is written once it has stayed put this long.
+    static constexpr int kMoveSettleMs = 500;
+
 Q_SIGNALS:
     // The shutdown sequence has saved the settings; the program ends with this status.
     void finished(int status);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit Program(Platform& platform);
+    void keepSettingsCurrent();
     void showMainWindow();
     void shutdown();
+    // The window's place and the options into IniData and the keeper, not yet written.
+    void capture();
+    void optionChanged();
+    void saveSettings();
+#if QT_CONFIG(sessionmanager)
+    void commitSession(QSessionManager& manager);
+    void registerRestart(QSessionManager& manager) const;
+#endif
 
     Platform& platform_;
     // Installed while the program runs; the windows' texts were looked up through it.
@@ -67,4 +93,12 @@ private:
     DisplayMetrics display_;
     std::unique_ptr<frmmain> main_;
     std::unique_ptr<frmabout> about_;
+    std::unique_ptr<RecordKeeper> keeper_;
+    QTimer* moveSettle_ = nullptr;
+    // Zero interval: a command that sets several check marks is written once, when done.
+    QTimer* optionSave_ = nullptr;
+    std::string programPath_;
+    // Until the main window is shown its place is the one start-up gave it, from the record.
+    bool mainShown_ = false;
+    bool ending_ = false;
 };

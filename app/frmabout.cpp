@@ -5,6 +5,7 @@
 #include "ui/main/Fonts.h"
 #include "ui/main/MaskedBlit.h"
 
+#include <QCloseEvent>
 #include <QImage>
 
 #include <chrono>
@@ -226,4 +227,20 @@ void frmabout::showAbout() {
     setModal(true);
     exec();
     setModal(false);
+}
+
+void frmabout::allowClose() {
+    closeAllowed_ = true;
+}
+
+// A shown box refuses through reject(); once allowed, accepting hides it, which also ends a
+// modal exec().
+void frmabout::closeEvent(QCloseEvent* event) {
+    if (!closeAllowed_) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    tim01->stop();
+    tim02->stop();
+    event->accept();
 }

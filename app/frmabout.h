@@ -38,6 +38,9 @@ public:
     void CmdOk_Click();
     // Shown modally for the About command; returns once Ok has hidden it.
     void showAbout();
+    // The program is ending (a signal, the session's end): from now on a close is accepted,
+    // also during the splash. Until then Ok is the only way to close the box.
+    void allowClose();
 
     // A sprite of image 4 to 7 drawn onto the picture through its mask.
     void drawSprite(int image, int x, int y);
@@ -59,7 +62,9 @@ Q_SIGNALS:
     void spritesDrawn(QList<QPoint> places);
 
 protected:
+    // Escape and the like close nothing.
     void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Loads image 4..8 into picabout(1), which takes its size; returns the sprite height.
@@ -67,4 +72,5 @@ private:
 
     Platform& platform_;
     bool loaded_ = false;
+    bool closeAllowed_ = false;
 };

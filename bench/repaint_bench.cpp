@@ -33,6 +33,13 @@ private:
     QWidget* widget_;
 };
 
+ProgramOptions withoutSplash() {
+    ProgramOptions options;
+    options.programDirectory = "/opt/tintwell";
+    options.skipSplash = true;
+    return options;
+}
+
 // The main window brought up by start-up without the splash, shown, as the user has it.
 struct ShownWindow {
     FakePlatform platform;
@@ -40,9 +47,7 @@ struct ShownWindow {
     frmmain& window;
     int repaints = 0;
 
-    ShownWindow()
-        : program(Program::start(platform, {"/opt/tintwell", {}, {}, true})),
-          window(program->main()) {
+    ShownWindow() : program(Program::start(platform, withoutSplash())), window(program->main()) {
         QObject::connect(&window, &frmmain::backgroundRepainted, &window, [this] { ++repaints; });
         QElapsedTimer waited;
         waited.start();

@@ -202,13 +202,14 @@ std::optional<std::string> displayInstanceKey(const std::string& platformName,
     return std::nullopt;
 }
 
-std::unique_ptr<QApplication> openApplication(QtArguments& arguments) {
+std::unique_ptr<QApplication> openApplication(QtArguments& arguments,
+                                              const ApplicationFactory& make) {
     startupFailureLine = noDisplayMessage(displayRequest(arguments)) + '\n';
     std::unique_ptr<QApplication> application;
     {
         const HeldBackStderr held;
         previousHandler = qInstallMessageHandler(onStartupMessage);
-        application = std::make_unique<QApplication>(arguments.count(), arguments.values());
+        application = make(arguments.count(), arguments.values());
         qInstallMessageHandler(previousHandler);
     }
     return application;

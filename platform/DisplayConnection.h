@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,4 +52,7 @@ std::optional<std::string> displayInstanceKey(const std::string& platformName,
 // A QApplication on the requested display. When none can be had, prints the one line of
 // noDisplayMessage on standard error and ends the process with status 1, instead of Qt's
 // abort; what Qt prints while it starts is held back until then and shown only on success.
-std::unique_ptr<QApplication> openApplication(QtArguments& arguments);
+// make builds the program's application object from Qt's part of the arguments.
+using ApplicationFactory = std::function<std::unique_ptr<QApplication>(int& argc, char** argv)>;
+std::unique_ptr<QApplication> openApplication(QtArguments& arguments,
+                                              const ApplicationFactory& make);

@@ -4,13 +4,17 @@
 #include <filesystem>
 #include <system_error>
 
-std::string executableDirectory(const char* argv0) {
+std::string executablePath(const char* argv0) {
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || exe.empty()) {
         exe = std::filesystem::absolute(argv0 ? argv0 : "", error);
     }
-    return exe.parent_path().string();
+    return exe.string();
+}
+
+std::string executableDirectory(const char* argv0) {
+    return std::filesystem::path(executablePath(argv0)).parent_path().string();
 }
 
 std::string withTrailingSeparator(std::string path) {

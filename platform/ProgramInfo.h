@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// The absolute path of the running executable, or of argv0 when /proc is unavailable.
+std::string executablePath(const char* argv0);
+
 // The directory of the running executable, or of argv0 when /proc is unavailable.
 std::string executableDirectory(const char* argv0);
 

@@ -68,6 +68,10 @@ void captureSettings(IniRecord& record, const Options& options,
             record.WinTop = twipsField(ownTopTwips);
         }
     }
+    captureOptions(record, options);
+}
+
+void captureOptions(IniRecord& record, const Options& options) {
     record.TagOn = flag(options.tagOn);
     record.TagCase = options.tagCase == 0 ? 0 : options.tagCase == 1 ? 1 : 2;
     record.LowerOn = flag(options.lowerOn);

@@ -28,6 +28,9 @@ struct PixelPoint {
 // Start-up: the default rule, the check marks and the clamps of the saved position.
 Options applySettings(IniRecord& record, const ScreenMetrics& screen);
 
+// The four options into their fields: 255 for on, 0 for off; the position is left as it is.
+void captureOptions(IniRecord& record, const Options& options);
+
 // Shutdown: normalPosition is the window's restored position in pixels, or nullopt when the
 // window system could not report it; the own left/top in twips are the fallback.
 void captureSettings(IniRecord& record, const Options& options,

@@ -2,6 +2,7 @@
 
 #include "settings/IniRecord.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -236,6 +237,37 @@ TEST_F(About, EscapeDoesNotCloseTheBox) {
     });
     main->MnuAbout->trigger();
     EXPECT_TRUE(stillOpen);
+}
+
+// Closing the box, by the window manager or when the application closes all its windows, is
+// refused until the program ends; then it is accepted and ends the modal loop.
+TEST_F(About, AcceptsACloseOnlyOnceTheProgramEnds) {
+    build(15, Road::NoSplash);
+    bool refused = false;
+    bool refusedByCloseAll = false;
+    bool accepted = false;
+    QTimer::singleShot(50, [&] {
+        refused = !about->close() && about->isVisible();
+        QApplication::closeAllWindows();
+        refusedByCloseAll = about->isVisible();
+        about->allowClose();
+        accepted = about->close() && !about->isVisible();
+    });
+    QTimer::singleShot(5000, about->CmdOk, &QPushButton::click);
+    main->MnuAbout->trigger();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(refusedByCloseAll);
+    EXPECT_TRUE(accepted);
+}
+
+TEST_F(About, TheSplashClosesOnlyOnceTheProgramEnds) {
+    build(15, Road::Splash);
+    EXPECT_FALSE(about->close());
+    EXPECT_TRUE(about->isVisible());
+    about->allowClose();
+    EXPECT_TRUE(about->close());
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(about->tim01->isActive());
 }
 
 } // namespace

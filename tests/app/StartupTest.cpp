@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <filesystem>
 
 namespace {
 
@@ -132,6 +133,14 @@ TEST(ProgramDirectory, EndsInExactlyOneSeparator) {
     const std::string here = withTrailingSeparator(executableDirectory(nullptr));
     EXPECT_EQ(here.back(), '/');
     EXPECT_NE(here.substr(0, here.size() - 1).back(), '/');
+}
+
+// What a session manager gets as the restart command's first word.
+TEST(ProgramPath, IsTheRunningExecutablesAbsolutePath) {
+    const std::filesystem::path path = executablePath("relative/name");
+    EXPECT_TRUE(path.is_absolute());
+    EXPECT_EQ(path.filename(), "app_test");
+    EXPECT_EQ(path.parent_path().string(), executableDirectory(nullptr));
 }
 
 TEST(ColourDepth, IsPlanesTimesTwoToTheBits) {

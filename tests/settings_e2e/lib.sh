@@ -81,6 +81,25 @@ near() {
     ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
 }
 
+# move_to X Y: moves the window and waits until the frame has settled somewhere new; ST_X and
+# ST_Y are where it is then.
+move_to() {
+    local before
+    before=$(frame_origin "$E2E_WIN")
+    xdotool windowmove "$E2E_WIN" "$1" "$2"
+    # shellcheck disable=SC2317 # called through wait_until
+    moved() { [ "$(frame_origin "$E2E_WIN")" != "$before" ]; }
+    wait_until 5 moved || fail "xdotool windowmove $1 $2 did not move the window"
+    read -r ST_X ST_Y < <(frame_origin "$E2E_WIN")
+}
+
+# expect_at X Y WHAT: the frame is at (X, Y), give or take a pixel.
+expect_at() {
+    local x y
+    read -r x y < <(frame_origin "$E2E_WIN")
+    near "$x" "$y" "$1" "$2" || fail "$3: the window is at $x $y, expected $1 $2"
+}
+
 # A WM_DELETE_WINDOW for the window, through the window manager when one runs.
 request_close() { "$ST_XTOOL" close "$1" 2>>"$E2E_TMP/xtool.log"; }
 

@@ -8,23 +8,6 @@ start_xvfb 24
 start_wm
 read_screen_metrics
 
-# move_to X Y: moves the window and waits until the frame has settled somewhere new.
-move_to() {
-    local before
-    before=$(frame_origin "$E2E_WIN")
-    xdotool windowmove "$E2E_WIN" "$1" "$2"
-    moved() { [ "$(frame_origin "$E2E_WIN")" != "$before" ]; }
-    wait_until 5 moved || fail "xdotool windowmove $1 $2 did not move the window"
-    read -r ST_X ST_Y < <(frame_origin "$E2E_WIN")
-}
-
-# expect_at X Y WHAT: the frame is at (X, Y), give or take a pixel.
-expect_at() {
-    local x y
-    read -r x y < <(frame_origin "$E2E_WIN")
-    near "$x" "$y" "$1" "$2" || fail "$3: the window is at $x $y, expected $1 $2"
-}
-
 expect_saved() {
     expect_bytes "$ST_INI" 2 4 "$(le16 "$(twips "$2" "$ST_TPP_Y")") $(le16 "$(twips "$1" "$ST_TPP_X")")" \
         "$3: the saved top and left"
