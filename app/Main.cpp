@@ -9,6 +9,7 @@
 #include "platform/SignalNotifier.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserDirectories.h"
+#include "settings/RecordKeeper.h"
 
 #include <csignal>
 #include <memory>
@@ -29,6 +30,8 @@ int Main(int argc, char** argv) {
             return std::make_unique<Application>(qtArgc, qtArgv);
         });
     auto& application = static_cast<Application&>(*made);
+    // A lost display still leaves the settings captured last in color.ini.
+    watchForDisplayLoss(&RecordKeeper::saveLive);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
     std::unique_ptr<SingleInstance> instance =

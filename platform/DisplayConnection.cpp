@@ -214,3 +214,34 @@ std::unique_ptr<QApplication> openApplication(QtArguments& arguments,
     }
     return application;
 }
+
+namespace {
+
+void (*displayLossAction)() = nullptr;
+QtMessageHandler handlerBeforeWatch = nullptr;
+
+bool reportsDisplayLoss(const QString& text) {
+    return text.startsWith(QLatin1String("The X11 connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+void onDisplayMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (displayLossAction && type == QtWarningMsg && reportsDisplayLoss(text)) {
+        displayLossAction();
+    }
+    if (handlerBeforeWatch) {
+        handlerBeforeWatch(type, context, text);
+    } else {
+        qt_message_output(type, context, text);
+    }
+}
+
+} // namespace
+
+void watchForDisplayLoss(void (*beforeExit)()) {
+    displayLossAction = beforeExit;
+    if (!handlerBeforeWatch) {
+        handlerBeforeWatch = qInstallMessageHandler(onDisplayMessage);
+    }
+}

@@ -56,3 +56,9 @@ std::optional<std::string> displayInstanceKey(const std::string& platformName,
 using ApplicationFactory = std::function<std::unique_ptr<QApplication>(int& argc, char** argv)>;
 std::unique_ptr<QApplication> openApplication(QtArguments& arguments,
                                               const ApplicationFactory& make);
+
+// Qt's Wayland platform ends the process with _exit() when its connection breaks, so no exit
+// handler runs: beforeExit is called when Qt reports a broken display connection, X11's or
+// Wayland's, just before the process ends. Plain POSIX work only; it may run on Qt's Wayland
+// event thread.
+void watchForDisplayLoss(void (*beforeExit)());

@@ -13,12 +13,16 @@ RecordKeeper* liveKeeper = nullptr;
 // its display, only the file can still be reached. A keeper that is closed, gone or up to date
 // writes nothing.
 void saveAtExit() {
+    RecordKeeper::saveLive();
+}
+
+} // namespace
+
+void RecordKeeper::saveLive() {
     if (liveKeeper) {
         liveKeeper->save();
     }
 }
-
-} // namespace
 
 RecordKeeper::RecordKeeper(std::filesystem::path file, const IniRecord& onDisk)
     : file_(std::move(file)), captured_(onDisk), onDisk_(onDisk) {

@@ -32,6 +32,10 @@ public:
     // The shutdown's write; afterwards nothing is written, at exit or otherwise.
     bool close();
 
+    // What the exit does, for a toolkit that ends the process without running exit handlers:
+    // the live keeper's captured record is written unless the file already holds it.
+    static void saveLive();
+
 private:
     std::filesystem::path file_;
     IniRecord captured_;

@@ -1,5 +1,6 @@
 #include "platform/DisplayConnection.h"
 
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -138,6 +139,27 @@ TEST(DisplayRequest, OptionsComeBeforeTheEnvironment) {
     const DisplayRequest fromOptions = displayRequest(QtArguments(options.argc(), options.argv()));
     EXPECT_EQ(fromOptions.x11Display, ":8");
     EXPECT_EQ(fromOptions.platform, "offscreen");
+}
+
+int displayLosses = 0;
+void countDisplayLoss() {
+    ++displayLosses;
+}
+
+// Qt's own words when a connection breaks: the Wayland platform _exits right after them.
+TEST(DisplayLossWatch, ActsOnQtsBrokenConnectionWarningsOnly) {
+    watchForDisplayLoss(&countDisplayLoss);
+    testing::internal::CaptureStderr();
+    qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+    qWarning("The Wayland connection experienced a fatal error: Broken pipe");
+    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+    qWarning("A Wayland connection broke somewhere else");
+    qInfo("The Wayland connection broke. Did the Wayland compositor die?");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(displayLosses, 3);
+    // The messages still reach the terminal.
+    EXPECT_NE(printed.find("Did the Wayland compositor die?"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("somewhere else"), std::string::npos) << printed;
 }
 
 } // namespace
