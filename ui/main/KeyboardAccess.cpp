@@ -145,9 +145,11 @@ QRect KeyboardAccess::markRect(const QWidget* control) const {
     return control->rect();
 }
 
+// Only while the control has the keyboard focus: not in an inactive window, where the focus
+// may move without telling anyone, nor while a menu has the keys.
 void KeyboardAccess::updateMark() {
     QWidget* focused = window_.focusWidget();
-    if (!keyboardUsed_ || !order_.contains(focused)) {
+    if (!keyboardUsed_ || !order_.contains(focused) || !focused->hasFocus()) {
         mark_->unmark();
         return;
     }

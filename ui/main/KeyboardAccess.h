@@ -32,7 +32,8 @@ public:
     // The popup menu over the focused control's place, its first item current.
     void openPopupAtFocus();
 
-    // Whether a key has been pressed in the window; the focus mark shows only from then on.
+    // Whether a key has been pressed in the window; the focus mark shows only from then on, on
+    // the control that has the keyboard focus.
     bool keyboardUsed() const { return keyboardUsed_; }
     const FocusMark& focusMark() const { return *mark_; }
     // The rectangle the mark outlines on a control of the focus order, in its pixels.
