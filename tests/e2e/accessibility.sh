@@ -40,3 +40,12 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_app /pas
 wait_main_window 10
 timeout 60 "$python" "$(dirname "$0")/accessibility.py" || fail "the screen reader's session failed"
+
+# The program ends cleanly while the screen reader still holds its swatches: the menu's last
+# item, reached by Up from the first, is the exit.
+timeout 5 xdotool windowfocus --sync "$E2E_WIN" || fail "the window does not take the focus"
+xdotool key Menu
+wait_until 5 has_popups || fail "the Menu key opened no menu"
+xdotool key --delay 30 Up Return
+wait_exit "$E2E_APP_PID" 10 "the program after its exit command"
+((E2E_STATUS == 0)) || fail "the program ended with status $E2E_STATUS"

@@ -144,6 +144,18 @@ for bar in 0 1 2 3 4 5; do
     4) keys Page_Down ;;
     5) keys Left Left ;;
     esac
+    if ((bar == 2)); then
+        # A scroll bar has a menu of its own for the Menu key; only the program's opens, and
+        # Return opens its settings.
+        keys Menu
+        wait_until 5 has_popups || fail "the Menu key on a bar opened no menu"
+        sleep 0.3
+        (($(count_popups) == 1)) || fail "the Menu key on a bar opened $(count_popups) menus"
+        keys Return
+        wait_until 5 has_popups 2 || fail "the menu over a bar is not the program's"
+        keys Escape Escape
+        wait_until 5 no_popups || fail "Escape left the bar's menu open"
+    fi
     label=$((bar < 3 ? 0 : 1))
     before=$(clipboard_text)
     focus_on $((5 + label))

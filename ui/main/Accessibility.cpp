@@ -160,10 +160,6 @@ void notifyChecked(QWidget* control) {
     }
 }
 
-QString tr(const char* text, const char* comment = nullptr) {
-    return QCoreApplication::translate("Accessibility", text, comment);
-}
-
 } // namespace
 
 void installAccessibility() {
@@ -177,12 +173,14 @@ void describeForAccessibility(frmmain& window) {
         // The text frame lists its captions bottom-up.
         Label* caption = window.lbl01[i < 3 ? i : 8 - i];
         window.HSrhsv[i]->setAccessibleName(
-            tr("%1 %2", "frame caption, bar caption")
+            QCoreApplication::translate("Accessibility", "%1 %2", "frame caption, bar caption")
                 .arg(window.frmback[i < 3 ? 0 : 1]->title(), caption->caption()));
     }
-    window.VSr01->setAccessibleName(tr("パレットのスクロール"));
-    window.Lstcolor->setAccessibleName(tr("履歴"));
-    window.picmain[0]->setAccessibleName(tr("プレビュー"));
+    window.VSr01->setAccessibleName(
+        QCoreApplication::translate("Accessibility", "パレットのスクロール"));
+    window.Lstcolor->setAccessibleName(QCoreApplication::translate("Accessibility", "履歴"));
+    window.picmain[0]->setAccessibleName(
+        QCoreApplication::translate("Accessibility", "プレビュー"));
 
     for (int i = 0; i < 2; ++i) {
         Label* code = window.lblcolor[i];
