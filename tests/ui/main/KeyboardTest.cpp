@@ -35,8 +35,11 @@ void PrintTo(const Seen& seen, std::ostream* out) {
 
 class Keyboard : public WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void SetUp() override { restart(); }
+
+    // A fresh program whose window has the keyboard, as the user's window manager gives it.
+    void restart() {
+        start();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
@@ -182,9 +185,7 @@ TEST_F(Keyboard, StripPicksMatchTheMousePick) {
         pressStrip(12, swatchRow(pick.swatch), pick.button);
         const Seen byMouse = seen(mouseRepaints);
 
-        start();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        restart();
         QTest::mouseClick(window->lblmoji[pick.roleFirst], Qt::LeftButton, {}, QPoint(5, 5));
         window->picmain[1]->setFocus();
         QSignalSpy keyRepaints(window, &frmmain::backgroundRepainted);
@@ -195,9 +196,7 @@ TEST_F(Keyboard, StripPicksMatchTheMousePick) {
         press(pick.key, pick.modifiers, 2);
         EXPECT_EQ(seen(keyRepaints), byMouse) << pick.what;
         EXPECT_EQ(focused(), window->picmain[1]) << pick.what;
-        start();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        restart();
     }
 }
 
