@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>frame caption, bar caption</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>パレットのスクロール</source>
+        <translation>Palette scroll</translation>
+    </message>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
     <name>ContrastText</name>
     <message>
         <source>AA (大きな文字)</source>
@@ -31,6 +51,29 @@
     </message>
 </context>
 <context>
+    <name>LabelAccessible</name>
+    <message>
+        <source>%1の見本</source>
+        <translation>%1 sample</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>#%1 %2</source>
+        <translation>#%1 %2</translation>
+    </message>
+    <message>
+        <source>この役割を選びます</source>
+        <translation>Selects this role</translation>
+    </message>
+    <message>
+        <source>この色をクリップボードにコピーします</source>
+        <translation>Copies this colour to the clipboard</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>tintwell: 不明なオプション &apos;%1&apos;
@@ -54,6 +97,40 @@ Tintwell chooses web-safe colours for a web page.
   --version  show the version and exit
   --         end of options: what follows is the command line
 </translation>
+    </message>
+</context>
+<context>
+    <name>StripAccessible</name>
+    <message>
+        <source>パレット</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>%1色のWebセーフカラー</source>
+        <translation>%1 web-safe colours</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchAccessible</name>
+    <message>
+        <source>%1色中%2番目</source>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>背景色にする</source>
+        <translation>Set as background</translation>
+    </message>
+    <message>
+        <source>文字色にする</source>
+        <translation>Set as text colour</translation>
+    </message>
+    <message>
+        <source>この色をページの背景色にします</source>
+        <translation>Makes this colour the page background</translation>
+    </message>
+    <message>
+        <source>この色を選択中の役割の文字色にします</source>
+        <translation>Makes this colour the selected role&apos;s text colour</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "colour/History.h"
+#include "ui/main/KeyboardAccess.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -141,6 +142,37 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
             << "topmost, yet MnuFront is " << (window.MnuFront->isChecked() ? "" : "not ")
             << "checked";
         return out.str();
+    }
+    const KeyboardAccess& keys = window.keyboard();
+    QWidget* focused = window.focusWidget();
+    if (focused && !keys.focusOrder().contains(focused)) {
+        out << "the focus is on " << focused->objectName().toStdString()
+            << ", outside the focus order";
+        return out.str();
+    }
+    if (keys.swatchCursor() < 0 || keys.swatchCursor() > 215) {
+        out << "the swatch cursor is at " << keys.swatchCursor();
+        return out.str();
+    }
+    const FocusMark& mark = keys.focusMark();
+    QWidget* marked = keys.keyboardUsed() && focused && focused->hasFocus() ? focused : nullptr;
+    if (mark.markedControl() != marked) {
+        out << "the focus mark is on "
+            << (mark.markedControl() ? mark.markedControl()->objectName().toStdString() : "nothing")
+            << " while the focus is on "
+            << (marked ? marked->objectName().toStdString() : "nothing marked");
+        return out.str();
+    }
+    if (marked && mark.geometry() != keys.markRect(marked)) {
+        out << "the focus mark on " << marked->objectName().toStdString() << " is off its place";
+        return out.str();
+    }
+    if (marked == window.picmain[1]) {
+        const QRect swatch(7, 13 * keys.swatchCursor() + 2, 21, 10);
+        if (!swatch.contains(mark.geometry())) {
+            out << "the strip's focus mark leaves swatch " << keys.swatchCursor();
+            return out.str();
+        }
     }
     if (!window.isVisible()) {
         return "the main window is gone";

@@ -105,7 +105,7 @@ std::string RandomUser::act() {
         int weight;
         Action action;
     };
-    static const std::array<Choice, 11> kChoices{{
+    static const std::array<Choice, 13> kChoices{{
         {24, &RandomUser::click},
         {12, &RandomUser::drag},
         {10, &RandomUser::doubleClick},
@@ -114,6 +114,8 @@ std::string RandomUser::act() {
         {8, &RandomUser::dragBarByValue},
         {8, &RandomUser::dragThumb},
         {12, &RandomUser::pressKey},
+        {12, &RandomUser::useKeyboard},
+        {4, &RandomUser::keyboardMenu},
         {4, &RandomUser::turnWheel},
         {9, &RandomUser::triggerMenu},
         {2, &RandomUser::toggleClipboard},
@@ -121,6 +123,11 @@ std::string RandomUser::act() {
     int total = 0;
     for (const Choice& choice : kChoices) {
         total += choice.weight;
+    }
+    // As a window manager gives the window the focus back once the About box has closed.
+    if (!window_.isActiveWindow()) {
+        window_.activateWindow();
+        QCoreApplication::processEvents();
     }
     int pick = uniform(0, total - 1);
     std::string done;
@@ -292,6 +299,10 @@ std::string RandomUser::pressKey() {
         Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,    Qt::Key_Space, Qt::Key_Return,
         Qt::Key_Enter,    Qt::Key_Tab,   Qt::Key_Escape, Qt::Key_A};
     QWidget* target = uniform(0, 7) == 7 ? static_cast<QWidget*>(window_.Lstcolor) : randomBar();
+    // The strip's bar takes no focus; the strip's own keys scroll it.
+    if (target == window_.VSr01) {
+        target = window_.picmain[1];
+    }
     const Qt::Key key = kKeys[uniform(0, int(kKeys.size()) - 1)];
     const Qt::KeyboardModifiers modifiers =
         chance(15) ? (chance(50) ? Qt::ShiftModifier : Qt::ControlModifier) : Qt::NoModifier;
@@ -305,6 +316,95 @@ std::string RandomUser::pressKey() {
                     .arg(int(modifiers), 0, 16)
                     .arg(repeats)
                     .arg(describe(target)));
+}
+
+// Keys as a keyboard user sends them: to whatever has the focus, Tab and Shift+Tab among them.
+std::string RandomUser::useKeyboard() {
+    struct Stroke {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const std::array<Stroke, 16> kStrokes{{
+        {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Up, Qt::NoModifier},
+        {Qt::Key_Down, Qt::NoModifier},
+        {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},
+        {Qt::Key_PageUp, Qt::NoModifier},
+        {Qt::Key_PageDown, Qt::NoModifier},
+        {Qt::Key_Home, Qt::NoModifier},
+        {Qt::Key_End, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Space, Qt::ShiftModifier},
+        {Qt::Key_Down, Qt::ShiftModifier},
+    }};
+    const int strokes = uniform(1, 8);
+    QString done = QStringLiteral("keys");
+    for (int i = 0; i < strokes; ++i) {
+        const Stroke& stroke = kStrokes[uniform(0, int(kStrokes.size()) - 1)];
+        QWidget* target = window_.focusWidget() ? window_.focusWidget() : &window_;
+        done += QStringLiteral(" %1+%2 on %3")
+                    .arg(int(stroke.modifiers), 0, 16)
+                    .arg(int(stroke.key), 0, 16)
+                    .arg(describe(target));
+        QTest::keyClick(target, stroke.key, stroke.modifiers);
+    }
+    return text(done);
+}
+
+// The Menu key or Shift+F10, then Escape or an item reached with the arrows and Return.
+std::string RandomUser::keyboardMenu() {
+    QWidget* target = window_.focusWidget() ? window_.focusWidget() : &window_;
+    const bool menuKey = chance(50);
+    QString done = QStringLiteral("%1 on %2")
+                       .arg(menuKey ? QStringLiteral("Menu key") : QStringLiteral("Shift+F10"),
+                            describe(target));
+    QTest::keyClick(target, menuKey ? Qt::Key_Menu : Qt::Key_F10,
+                    menuKey ? Qt::NoModifier : Qt::ShiftModifier);
+    QMenu* popup = window_.MnuPopup;
+    if (!popup->isVisible()) {
+        problem_ = "the key opened no popup menu";
+        return text(done);
+    }
+    if (popup->activeAction() != popup->actions().first()) {
+        problem_ = "the popup menu opened by a key has not its first item current";
+    }
+    if (chance(30)) {
+        QTest::keyClick(popup, Qt::Key_Escape);
+        return text(done + QStringLiteral(", Escape"));
+    }
+    done += chooseByKeys(popup);
+    if (QMenu* submenu = window_.MnuSetting; submenu->isVisible()) {
+        done += chooseByKeys(submenu);
+    }
+    return text(done);
+}
+
+// Down from the current first item to one short of exit and help, then Return.
+QString RandomUser::chooseByKeys(QMenu* menu) {
+    std::vector<QAction*> items;
+    for (QAction* item : menu->actions()) {
+        if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
+            items.push_back(item);
+        }
+    }
+    int choice = uniform(0, int(items.size()) - 1);
+    while (items[choice] == window_.MnuEnd || items[choice] == window_.MnuHelp) {
+        choice = uniform(0, int(items.size()) - 1);
+    }
+    if (!menu->activeAction()) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    for (int i = 0; i < choice; ++i) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    const QString name = menu->activeAction() ? menu->activeAction()->objectName() : QString();
+    QTest::keyClick(menu, Qt::Key_Return);
+    return QStringLiteral(", Down x%1 to %2, Return").arg(choice).arg(name);
 }
 
 std::string RandomUser::turnWheel() {

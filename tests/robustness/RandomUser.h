@@ -17,7 +17,8 @@ class frmabout;
 class frmmain;
 
 // A user who does random things to the main window: presses, drags, clicks and double-clicks
-// anywhere, drags and keys on the bars and the list, and menu commands short of exit and help.
+// anywhere, drags and keys on the bars and the list, keys to whatever has the focus, the popup
+// menu from the keyboard, and menu commands short of exit and help.
 // The same seed gives the same actions, so a failure can be replayed.
 class RandomUser : public QObject {
 public:
@@ -49,6 +50,9 @@ private:
     std::string dragBarByValue();
     std::string dragThumb();
     std::string pressKey();
+    std::string useKeyboard();
+    std::string keyboardMenu();
+    QString chooseByKeys(QMenu* menu);
     std::string turnWheel();
     std::string triggerMenu();
     std::string toggleClipboard();

@@ -2,6 +2,7 @@
 
 #include "ui/controls/MouseButton.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +31,12 @@ void Label::setCaption(const QString& caption) {
     caption_ = caption;
     fitToText();
     update();
+    Q_EMIT captionChanged();
+    // A label is read by its caption; a screen reader hears the new one.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Label::setTransparent(bool transparent) {

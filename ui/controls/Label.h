@@ -42,6 +42,7 @@ Q_SIGNALS:
     void mouseReleased(int button, int x, int y);
     void clicked();
     void foreColorChanged();
+    void captionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

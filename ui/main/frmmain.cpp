@@ -2,8 +2,10 @@
 
 #include "platform/Platform.h"
 #include "ui/controls/MouseButton.h"
+#include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
 #include "ui/main/Fonts.h"
+#include "ui/main/KeyboardAccess.h"
 #include "ui/main/Module.h"
 
 #include <QCloseEvent>
@@ -105,6 +107,7 @@ frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       platform_(platform), module_(module) {
+    installAccessibility();
     createControls();
     history_ = std::make_unique<HistoryListBox>(Lstcolor);
     strip_ =
@@ -118,6 +121,8 @@ frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
     setWindowIcon(icon);
     createMenu();
     connectHandlers();
+    keyboard_ = std::make_unique<KeyboardAccess>(*this);
+    describeForAccessibility(*this);
     updateContrast();
 }
 

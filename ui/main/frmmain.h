@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class KeyboardAccess;
 class Platform;
 class QAction;
 struct Module;
@@ -102,6 +103,8 @@ public:
     void Lstcolor_DblClick();
     void lblcolor_MouseDown(int index, int button);
     void lblcolor_MouseUp(int index);
+    // The copy of a press on lblcolor(index), without the pointer's change.
+    void copyCode(int index);
     void MnuTOption_Click(int index);
     void MnuCss_Click();
     void MnuFront_Click();
@@ -116,6 +119,9 @@ public:
     // with; the caller records a pick in the history.
     void applyToBackground(const PaletteFields& fields, PictureStep step, BarAssignment assignment);
     void applyToRole(int role, const PaletteFields& fields, BarAssignment assignment);
+
+    // Focus order, keys and the focus mark.
+    KeyboardAccess& keyboard() const { return *keyboard_; }
 
 Q_SIGNALS:
     // Raised after every repaint of the background, for tests and benchmarks.
@@ -152,5 +158,6 @@ private:
     // Built once the controls they work on exist.
     std::unique_ptr<HistoryListBox> history_;
     std::unique_ptr<PaletteStrip> strip_;
+    std::unique_ptr<KeyboardAccess> keyboard_;
     bool outerSizeFitted_ = false;
 };

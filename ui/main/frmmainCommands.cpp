@@ -38,6 +38,10 @@ void frmmain::settleCodeCase() {
 
 void frmmain::lblcolor_MouseDown(int index, int) {
     lblcolor[index]->setCursor(imgmouse[1]);
+    copyCode(index);
+}
+
+void frmmain::copyCode(int index) {
     const bool clipboardTaken = platform_.clipboardClear();
     settleCodeCase();
 

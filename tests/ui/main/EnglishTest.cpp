@@ -53,6 +53,12 @@ TEST_F(English, CaptionsUseTheShortFormsWithTheFullWordsBeside) {
         EXPECT_EQ(window->lbl01[i]->accessibleName(), QString::fromLatin1(bars[i].fullName)) << i;
         EXPECT_EQ(window->lbl01[i]->toolTip(), QString::fromLatin1(bars[i].toolTip)) << i;
     }
+    // The bars are named by their frame and their caption's full words.
+    const char* barNames[] = {"Background Hue",  "Background Saturation",  "Background Value",
+                              "Text colour Hue", "Text colour Saturation", "Text colour Value"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(window->HSrhsv[i]->accessibleName(), QString::fromLatin1(barNames[i])) << i;
+    }
     // The window's title is how a second launch finds the first; it stays.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintwell"));
 }

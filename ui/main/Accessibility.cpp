@@ -1,0 +1,217 @@
+#include "ui/main/Accessibility.h"
+
+#include "colour/Palette.h"
+#include "ui/main/KeyboardAccess.h"
+#include "ui/main/StripAccessible.h"
+#include "ui/main/frmmain.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+
+namespace {
+
+frmmain* windowOf(const QWidget* widget) {
+    return widget ? qobject_cast<frmmain*>(widget->window()) : nullptr;
+}
+
+// A label as a screen reader meets it: a sample is the radio button of its role, a code label
+// a button that copies, any other label the static text of its caption. Which one it is, is
+// asked at each call: Qt may make the interface before the window has filed the label.
+class LabelAccessible : public QAccessibleWidget {
+    Q_DECLARE_TR_FUNCTIONS(LabelAccessible)
+public:
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        const Place place = where();
+        if (place.sample >= 0) {
+            return QAccessible::RadioButton;
+        }
+        return place.code >= 0 ? QAccessible::PushButton : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        const Place place = where();
+        if (t == QAccessible::Name) {
+            if (place.sample >= 0) {
+                return tr("%1の見本").arg(QString::fromLatin1(kTextRoles[place.sample].name));
+            }
+            if (place.code >= 0) {
+                // The caption above and the code: "背景色 FFFFFF", "Link 0000FF".
+                return tr("%1 %2").arg(place.window->lbl02[place.code]->caption(),
+                                       label()->caption());
+            }
+            return label()->caption();
+        }
+        if (t == QAccessible::Description && place.sample >= 0) {
+            const std::string code = colourFields(label()->foreColor()).code;
+            return tr("#%1 %2").arg(QString::fromStdString(code), label()->toolTip());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const Place place = where();
+        if (place.sample >= 0) {
+            state.checkable = true;
+            state.checked = place.window->MojiIndex == place.sample;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        const Place place = where();
+        if (place.sample < 0 && place.code < 0) {
+            return QAccessibleWidget::actionNames();
+        }
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    QString localizedActionDescription(const QString& action) const override {
+        const Place place = where();
+        if (action == pressAction() && place.sample >= 0) {
+            return tr("この役割を選びます");
+        }
+        if (action == pressAction() && place.code >= 0) {
+            return tr("この色をクリップボードにコピーします");
+        }
+        return QAccessibleWidget::localizedActionDescription(action);
+    }
+
+    void doAction(const QString& action) override {
+        const Place place = where();
+        if (action != pressAction() || (place.sample < 0 && place.code < 0)) {
+            QAccessibleWidget::doAction(action);
+        } else if (place.sample >= 0) {
+            place.window->lblmoji_Click(place.sample);
+        } else {
+            place.window->copyCode(place.code);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const Place place = where();
+        if (action == pressAction() && (place.sample >= 0 || place.code >= 0)) {
+            return {QStringLiteral("Space")};
+        }
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    struct Place {
+        frmmain* window = nullptr;
+        int sample = -1;
+        int code = -1;
+    };
+
+    Label* label() const { return static_cast<Label*>(widget()); }
+
+    Place where() const {
+        Place place;
+        place.window = windowOf(widget());
+        if (!place.window) {
+            return place;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (place.window->lblmoji[i] == widget()) {
+                place.sample = i;
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (place.window->lblcolor[i] == widget()) {
+                place.code = i;
+            }
+        }
+        return place;
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("frmmain")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("Label")) {
+        return new LabelAccessible(static_cast<Label*>(widget));
+    }
+    if (className == QLatin1String("PictureBox")) {
+        return new StripAccessible(static_cast<PictureBox*>(widget));
+    }
+    return nullptr;
+}
+
+void notify(QWidget* control, QAccessible::Event type) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(control, type);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void notifyChecked(QWidget* control) {
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(control, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace
+
+void installAccessibility() {
+    // Qt keeps a list of factories; taking ours out first keeps it there once.
+    QAccessible::removeFactory(accessibleFor);
+    QAccessible::installFactory(accessibleFor);
+}
+
+void describeForAccessibility(frmmain& window) {
+    for (int i = 0; i < 6; ++i) {
+        // The text frame lists its captions bottom-up; a short caption has its full words as
+        // its accessible name.
+        const Label* caption = window.lbl01[i < 3 ? i : 8 - i];
+        const QString words =
+            caption->accessibleName().isEmpty() ? caption->caption() : caption->accessibleName();
+        window.HSrhsv[i]->setAccessibleName(
+            QCoreApplication::translate("Accessibility", "%1 %2", "frame caption, bar caption")
+                .arg(window.frmback[i < 3 ? 0 : 1]->title(), words));
+    }
+    window.VSr01->setAccessibleName(
+        QCoreApplication::translate("Accessibility", "パレットのスクロール"));
+    window.Lstcolor->setAccessibleName(QCoreApplication::translate("Accessibility", "履歴"));
+    window.picmain[0]->setAccessibleName(
+        QCoreApplication::translate("Accessibility", "プレビュー"));
+
+    for (int i = 0; i < 2; ++i) {
+        Label* code = window.lblcolor[i];
+        QObject::connect(window.lbl02[i], &Label::captionChanged, code,
+                         [code] { notify(code, QAccessible::NameChanged); });
+    }
+    // The role's name above the text code changes exactly when another role is selected.
+    QObject::connect(window.lbl02[1], &Label::captionChanged, &window, [&window] {
+        for (Label* sample : window.lblmoji) {
+            notifyChecked(sample);
+        }
+    });
+    // The samples' descriptions carry their colour and its contrast on the background.
+    auto describeContrast = [&window] {
+        for (Label* sample : window.lblmoji) {
+            notify(sample, QAccessible::DescriptionChanged);
+        }
+        notify(window.lblcolor[1], QAccessible::DescriptionChanged);
+    };
+    for (Label* sample : window.lblmoji) {
+        QObject::connect(sample, &Label::foreColorChanged, &window, describeContrast);
+    }
+    QObject::connect(&window, &frmmain::backgroundRepainted, &window, describeContrast);
+    QObject::connect(&window.keyboard(), &KeyboardAccess::swatchFocused, &window, [&window](int k) {
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(window.picmain[1], QAccessible::Focus);
+            event.setChild(k);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+}

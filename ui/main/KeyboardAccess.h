@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/controls/FocusMark.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QKeyEvent;
+class QWidget;
+class frmmain;
+
+// The main window by keyboard: the focus order, the strip's swatch cursor, each control's keys
+// and the focus mark. Every key ends in the handler that the mouse reaches for the same thing.
+class KeyboardAccess : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyboardAccess(frmmain& window);
+    ~KeyboardAccess() override;
+
+    // The controls that Tab visits, in its order; Shift+Tab goes back.
+    const QList<QWidget*>& focusOrder() const { return order_; }
+
+    // The swatch that the strip's keys work on, 0..215.
+    int swatchCursor() const { return cursor_; }
+    // Moves the cursor, clamped to the palette, and scrolls the strip until its swatch shows.
+    void moveSwatchCursor(int k);
+    // Picks swatch k as a press on its middle does: the left button's background pick, or with
+    // forRole the other buttons' pick for the selected role.
+    void pickSwatch(int k, bool forRole);
+    // The popup menu over the focused control's place, its first item current.
+    void openPopupAtFocus();
+
+    // Whether a key has been pressed in the window; the focus mark shows only from then on, on
+    // the control that has the keyboard focus.
+    bool keyboardUsed() const { return keyboardUsed_; }
+    const FocusMark& focusMark() const { return *mark_; }
+    // The rectangle the mark outlines on a control of the focus order, in its pixels.
+    QRect markRect(const QWidget* control) const;
+
+    // The part of a control that its parents leave in view, in its own pixels.
+    static QRect shownPart(const QWidget* control);
+
+    static constexpr int kPageSwatches = 8;
+
+Q_SIGNALS:
+    // The strip has the focus on swatch k: it just got the focus, or its cursor moved.
+    void swatchFocused(int k);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyPressed(QWidget* control, const QKeyEvent& key);
+    bool stripKey(const QKeyEvent& key);
+    bool sampleKey(int index, const QKeyEvent& key);
+    bool codeKey(int index, const QKeyEvent& key);
+    bool historyKey(const QKeyEvent& key);
+    void updateMark();
+    QWidget* strip() const;
+
+    frmmain& window_;
+    QList<QWidget*> order_;
+    QPointer<FocusMark> mark_;
+    int cursor_ = 0;
+    bool keyboardUsed_ = false;
+};
