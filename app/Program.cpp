@@ -60,6 +60,9 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
 
     // 2. Program directory.
     p.module_.AppDir = withTrailingSeparator(options.programDirectory);
+    if (!options.userConfigDirectory.empty()) {
+        p.module_.userSettings = UserSettings(UserSettings::fileIn(options.userConfigDirectory));
+    }
 
     // 3. Settings file; a file that cannot be read leaves the record empty, so defaults apply.
     if (!options.settingsFile.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/UserSettings.h"
+
 #include <string>
 
 // What start-up works out once for the whole run and hands to the main window.
@@ -8,6 +10,8 @@ struct Module {
     std::string AppDir;
     // The decimal colour count of the display; only "256" changes what the program does.
     std::string ColorDepth;
+    // The options of the program's own that color.ini does not hold.
+    UserSettings userSettings;
 
     // A 256-colour display, on which the strip's colours need the palette carrier.
     bool paletteDisplay() const { return ColorDepth == "256"; }

@@ -21,6 +21,7 @@
 
 class Platform;
 class QAction;
+class ScreenPicker;
 struct Module;
 
 struct TextRole {
@@ -85,6 +86,9 @@ public:
     std::array<QAction*, 3> MnuTOption{};
     QAction* MnuChild = nullptr;
     QAction* MnuFront = nullptr;
+    QAction* MnuWebSafe = nullptr;
+    QAction* MnuPickBack = nullptr;
+    QAction* MnuPickMoji = nullptr;
     QAction* MnuHelp = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuEnd = nullptr;
@@ -108,6 +112,9 @@ public:
     void MnuHelp_Click();
     void MnuAbout_Click();
     void MnuEnd_Click();
+    void MnuPickBack_Click();
+    void MnuPickMoji_Click();
+    void MnuWebSafe_Click();
     void showPopup();
     // 0 if MnuTOption(0) is checked, else 1 if MnuTOption(1) is, else 2.
     int tagStyle() const;
@@ -116,6 +123,11 @@ public:
     // with; the caller records a pick in the history.
     void applyToBackground(const PaletteFields& fields, PictureStep step, BarAssignment assignment);
     void applyToRole(int role, const PaletteFields& fields, BarAssignment assignment);
+
+    // The tag of a screen pick: the background, or the text role 0..3 selected when it started.
+    static constexpr int kScreenPickBackground = -1;
+    // A colour the screen picker took, for the target its tag names.
+    void screenPicked(int tag, int32_t colour);
 
 Q_SIGNALS:
     // Raised after every repaint of the background, for tests and benchmarks.
@@ -144,6 +156,10 @@ private:
     // Contrast of each role's sample on the background, as tooltips; follows every change.
     void updateContrast();
     clshsv& hsv();
+    // Made when the menu is first shown, off start-up's path: the picker and the snap option.
+    void prepareScreenPick();
+    void followPickerAvailability(bool available);
+    void startScreenPick(int tag);
 
     Platform& platform_;
     const Module& module_;
@@ -152,5 +168,7 @@ private:
     // Built once the controls they work on exist.
     std::unique_ptr<HistoryListBox> history_;
     std::unique_ptr<PaletteStrip> strip_;
+    std::unique_ptr<ScreenPicker> screenPicker_;
+    bool snapOptionRead_ = false;
     bool outerSizeFitted_ = false;
 };
