@@ -17,7 +17,8 @@ class frmabout;
 class frmmain;
 
 // A user who does random things to the main window: presses, drags, clicks and double-clicks
-// anywhere, drags and keys on the bars and the list, and menu commands short of exit and help.
+// anywhere, drags and keys on the bars and the list, and menu commands short of exit and help;
+// and a desktop whose screen picker ends a running pick any way it can, and comes and goes.
 // The same seed gives the same actions, so a failure can be replayed.
 class RandomUser : public QObject {
 public:
@@ -52,6 +53,8 @@ private:
     std::string turnWheel();
     std::string triggerMenu();
     std::string toggleClipboard();
+    std::string endScreenPick();
+    std::string toggleScreenPicker();
     std::string followPopup();
     void clickMenuItem(QMenu* menu, QAction* action);
     void closePopups();
