@@ -60,9 +60,6 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
 
     // 2. Program directory.
     p.module_.AppDir = withTrailingSeparator(options.programDirectory);
-    if (!options.userConfigDirectory.empty()) {
-        p.module_.userSettings = UserSettings(UserSettings::fileIn(options.userConfigDirectory));
-    }
 
     // 3. Settings file; a file that cannot be read leaves the record empty, so defaults apply.
     if (!options.settingsFile.empty()) {
@@ -72,6 +69,10 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     }
     if (!p.iniFile_.empty()) {
         ReadIni(p.iniFile_, p.IniData);
+    }
+    // Only named here: the window reads it once its menu is first wanted.
+    if (!options.userConfigDirectory.empty()) {
+        p.module_.userSettings = UserSettings(UserSettings::fileIn(options.userConfigDirectory));
     }
 
     // 4. Main window, hidden, and its strip images.
