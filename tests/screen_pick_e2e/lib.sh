@@ -31,10 +31,13 @@ sp_setup() {
     SP_DRIVER_DIR=$E2E_TMP/driver
 }
 
-# open_window: the program started without splash on the X server and bus already up.
+# open_window: the program started without splash on the X server and bus already up, and
+# its first paint on screen: swatch 0, black, at the strip's top.
 open_window() {
     start_app /pas
     wait_main_window 10
+    wait_until 5 client_pixel_is $((12 * SP_SCALE)) $((40 * SP_SCALE)) 000000 ||
+        fail "the window shows no strip"
 }
 
 readonly SP_SNAP_OFF=$'[Picker]\nsnapToWebSafe=false'

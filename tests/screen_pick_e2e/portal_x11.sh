@@ -31,7 +31,6 @@ case $case_name in
 portal)
     start_portal "colour:$C123456" cancel code:2 colour:0.2,0.4,0.6
     open_window
-    wait_first_paint
 
     choose "$SP_KEYS_BACK"
     expect_preview 003366 "portal pick, snapped"

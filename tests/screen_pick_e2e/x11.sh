@@ -17,7 +17,6 @@ pick)
     # 123456 snaps to 003366, FEDCBA to FFCCCC.
     xsetroot -solid '#123456'
     open_window
-    wait_first_paint
     grab_pick "$SP_KEYS_BACK" 700 500 "background pick"
     expect_preview 003366 "background pick"
     expect_codes 003366 000000 "background pick"
@@ -39,7 +38,6 @@ pick)
 snap)
     xsetroot -solid '#FEDCBA'
     open_window
-    wait_first_paint
     choose "$SP_KEYS_SNAP"
     wait_until 5 snap_file_is "$SP_SNAP_OFF" ||
         fail "turning snapping off left tintwell.conf as '$(cat "$SP_CONF" 2>/dev/null)'"
@@ -54,7 +52,6 @@ snap)
     # The next run reads the option back.
     xsetroot -solid '#123456'
     open_window
-    wait_first_paint
     grab_pick "$SP_KEYS_BACK" 600 300 "exact pick in the next run"
     expect_preview 123456 "exact pick in the next run"
     expect_codes 123456 000000 "exact pick in the next run"
