@@ -86,6 +86,10 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     }
     p.keeper_ = std::make_unique<RecordKeeper>(p.iniFile_, p.IniData);
     p.programPath_ = options.programPath;
+    // Only named here: the window reads it once its menu is first wanted.
+    if (!options.userConfigDirectory.empty()) {
+        p.module_.userSettings = UserSettings(UserSettings::fileIn(options.userConfigDirectory));
+    }
 
     // 4. Main window, hidden, and its strip images.
     p.main_ = std::make_unique<frmmain>(platform, p.module_);

@@ -23,7 +23,8 @@ struct ProgramOptions {
     // Where the executable lies; AppDir is made from it.
     std::string programDirectory;
     // The user's own configuration folder, for color.ini when the program's folder cannot keep
-    // it. Ignored when settingsFile is given; with neither, no settings file is read or written.
+    // it (ignored for it when settingsFile is given; with neither, no color.ini is read or
+    // written), and for tintwell.conf, which is kept nowhere without it.
     std::filesystem::path userConfigDirectory;
     std::filesystem::path settingsFile;
     // The command line asked for the road without splash.

@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QWidget;
+class ScreenPicker;
 
 struct DisplayMetrics {
     int widthPixels = 0;
@@ -51,4 +53,8 @@ public:
 
     // The screen's pixels in rect, or a white surface where the display refuses.
     virtual Surface desktopCopy(const QRect& rect) = 0;
+
+    // A picker of colours from anywhere on the screen; window parents its dialogs. Making one
+    // asks nothing of the display server or the bus yet; its isAvailable says if it can pick.
+    virtual std::unique_ptr<ScreenPicker> createScreenPicker(QWidget* window) = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/DesktopScreenPicker.h"
 #include "platform/HelpViewer.h"
 #include "platform/PaletteMime.h"
 
@@ -166,4 +167,8 @@ Surface QtPlatform::desktopCopy(const QRect& rect) {
         std::copy(line, line + columns, surface.bits.begin() + std::size_t(y) * surface.width);
     }
     return surface;
+}
+
+std::unique_ptr<ScreenPicker> QtPlatform::createScreenPicker(QWidget* window) {
+    return std::make_unique<DesktopScreenPicker>(window);
 }

@@ -16,6 +16,7 @@ public:
     std::optional<QImage> clipboardPalette() override;
     void openHelp(const QString& path, QWidget* owner) override;
     Surface desktopCopy(const QRect& rect) override;
+    std::unique_ptr<ScreenPicker> createScreenPicker(QWidget* window) override;
 
 private:
     HelpViewer help_;

@@ -243,5 +243,21 @@ Help: “Help” in the menu</translation>
         <source>終了</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Webセーフ色に丸める</source>
+        <translation>Round to web-safe colours</translation>
+    </message>
+    <message>
+        <source>画面から背景色を取る</source>
+        <translation>Take the background colour from the screen</translation>
+    </message>
+    <message>
+        <source>画面から文字色を取る</source>
+        <translation>Take the text colour from the screen</translation>
+    </message>
+    <message>
+        <source>画面から色を取るにはデスクトップのポータルが必要です</source>
+        <translation>Taking a colour from the screen needs the desktop portal</translation>
+    </message>
 </context>
 </TS>

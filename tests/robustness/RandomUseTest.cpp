@@ -74,7 +74,11 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
     }
     for (int i = 0; i < list.count(); ++i) {
         const QString entry = list.list(i);
-        if (!readHistoryEntry(entry.toStdString()) || !isHexCode(entry.left(6), true)) {
+        // "code  letter  index" with the swatch's own code, or "code  letter" of an exact pick.
+        const std::optional<HistoryEntry> read = readHistoryEntry(entry.toStdString());
+        if (!read || !isHexCode(entry.left(6), true) ||
+            (!read->exactColour &&
+             entry.left(6).toStdString() != PaletteRecord(read->index).substr(9))) {
             out << "history entry " << i << " is '" << entry.toStdString() << "'";
             return out.str();
         }
@@ -172,6 +176,18 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
         if (!swatch.contains(mark.geometry())) {
             out << "the strip's focus mark leaves swatch " << keys.swatchCursor();
             return out.str();
+        }
+    }
+    if (const FakeScreenPicker* picker = platform.screenPicker) {
+        for (const QAction* item : {window.MnuPickBack, window.MnuPickMoji}) {
+            if (item->isEnabled() != picker->isAvailable() ||
+                (item->toolTip() == item->text()) != picker->isAvailable()) {
+                out << item->objectName().toStdString() << " is "
+                    << (item->isEnabled() ? "enabled" : "disabled") << " with the tooltip '"
+                    << item->toolTip().toStdString() << "' while picking is "
+                    << (picker->isAvailable() ? "" : "un") << "available";
+                return out.str();
+            }
         }
     }
     if (!window.isVisible()) {

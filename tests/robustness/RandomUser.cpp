@@ -1,6 +1,7 @@
 #include "RandomUser.h"
 
 #include "FakePlatform.h"
+#include "FakeScreenPicker.h"
 #include "app/frmabout.h"
 #include "ui/main/frmmain.h"
 
@@ -105,7 +106,7 @@ std::string RandomUser::act() {
         int weight;
         Action action;
     };
-    static const std::array<Choice, 13> kChoices{{
+    static const std::array<Choice, 15> kChoices{{
         {24, &RandomUser::click},
         {12, &RandomUser::drag},
         {10, &RandomUser::doubleClick},
@@ -119,6 +120,8 @@ std::string RandomUser::act() {
         {4, &RandomUser::turnWheel},
         {9, &RandomUser::triggerMenu},
         {2, &RandomUser::toggleClipboard},
+        {8, &RandomUser::endScreenPick},
+        {1, &RandomUser::toggleScreenPicker},
     }};
     int total = 0;
     for (const Choice& choice : kChoices) {
@@ -429,9 +432,11 @@ std::string RandomUser::triggerMenu() {
             }
         }
     }
-    // About is modal and slow to open and close, so it comes up less often.
-    QAction* command =
-        chance(15) ? window_.MnuAbout : commands[uniform(0, int(commands.size()) - 1)];
+    // About is modal and slow to open and close, so it comes up less often; the screen picks
+    // more often, since each needs the desktop to end it.
+    QAction* command = chance(15)   ? window_.MnuAbout
+                       : chance(30) ? (chance(50) ? window_.MnuPickBack : window_.MnuPickMoji)
+                                    : commands[uniform(0, int(commands.size()) - 1)];
     command->trigger();
     return text(QStringLiteral("menu command %1").arg(command->objectName()));
 }
@@ -440,6 +445,46 @@ std::string RandomUser::toggleClipboard() {
     platform_.clipboardAvailable = !platform_.clipboardAvailable;
     return platform_.clipboardAvailable ? "another program lets the clipboard go"
                                         : "another program holds the clipboard";
+}
+
+// The pick started from the menu ends: a colour, on the web-safe grid now and then, the user's
+// cancel, or a failure. A desktop that lost its picker gets it back first.
+std::string RandomUser::endScreenPick() {
+    FakeScreenPicker* picker = platform_.screenPicker;
+    if (picker && !picker->isAvailable()) {
+        picker->setAvailable(true);
+        return "picking from the screen becomes available again";
+    }
+    if (!picker || !picker->isRunning()) {
+        return "no screen pick to end";
+    }
+    const int outcome = uniform(0, 3);
+    if (outcome == 0) {
+        picker->userCancels();
+        return "the screen pick is cancelled";
+    }
+    if (outcome == 1) {
+        picker->fail();
+        return "the screen pick fails";
+    }
+    static constexpr std::array<int, 6> kLevels{0x00, 0x33, 0x66, 0x99, 0xCC, 0xFF};
+    const bool onGrid = chance(30);
+    const auto channel = [&] {
+        return onGrid ? kLevels[uniform(0, 5)] : uniform(0, 255);
+    };
+    const int32_t colour = channel() | channel() << 8 | channel() << 16;
+    picker->pick(colour);
+    return text(QStringLiteral("the screen pick takes %1").arg(colour, 6, 16, QLatin1Char('0')));
+}
+
+std::string RandomUser::toggleScreenPicker() {
+    FakeScreenPicker* picker = platform_.screenPicker;
+    if (!picker) {
+        return "no screen picker yet";
+    }
+    picker->setAvailable(!picker->isAvailable());
+    return picker->isAvailable() ? "picking from the screen becomes available"
+                                 : "picking from the screen becomes unavailable";
 }
 
 // A popup that the action opened: now and then the user picks one of its items.

@@ -18,7 +18,8 @@ class frmmain;
 
 // A user who does random things to the main window: presses, drags, clicks and double-clicks
 // anywhere, drags and keys on the bars and the list, keys to whatever has the focus, the popup
-// menu from the keyboard, and menu commands short of exit and help.
+// menu from the keyboard, and menu commands short of exit and help; and a desktop whose screen
+// picker ends a running pick any way it can, and comes and goes.
 // The same seed gives the same actions, so a failure can be replayed.
 class RandomUser : public QObject {
 public:
@@ -56,6 +57,8 @@ private:
     std::string turnWheel();
     std::string triggerMenu();
     std::string toggleClipboard();
+    std::string endScreenPick();
+    std::string toggleScreenPicker();
     std::string followPopup();
     void clickMenuItem(QMenu* menu, QAction* action);
     void closePopups();

@@ -13,12 +13,12 @@ open_menu() {
     wait_until 5 has_popups 1 || fail "no popup menu"
 }
 
-# 設定 (the first item), in it 小文字でコピー (the last item but one).
+# 設定 (the first item), in it 小文字でコピー (the fifth item; the submenu opens on the first).
 choose_lower_case() {
     open_menu
     xdotool key Down Right
     wait_until 5 has_popups 2 || fail "the submenu did not open"
-    xdotool key Up Up Return
+    xdotool key Down Down Down Down Return
     wait_until 5 no_popups || fail "the menu stayed open"
 }
 

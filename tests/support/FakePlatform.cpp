@@ -63,3 +63,11 @@ Surface FakePlatform::desktopCopy(const QRect& rect) {
     desktopCopies.push_back(rect);
     return makeSurface(rect.width(), rect.height(), desktopFill);
 }
+
+std::unique_ptr<ScreenPicker> FakePlatform::createScreenPicker(QWidget*) {
+    auto picker = std::make_unique<FakeScreenPicker>();
+    picker->setAvailable(screenPickerAvailable);
+    screenPicker = picker.get();
+    ++screenPickersMade;
+    return picker;
+}

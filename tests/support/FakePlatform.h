@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FakeScreenPicker.h"
+
 #include "platform/Platform.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <utility>
@@ -25,6 +28,11 @@ public:
     int clipboardClears = 0;
     int palettePuts = 0;
     std::vector<QRect> desktopCopies;
+    // What a screen picker made from here starts as, and the last one made, for the test to end
+    // its picks.
+    bool screenPickerAvailable = true;
+    QPointer<FakeScreenPicker> screenPicker;
+    int screenPickersMade = 0;
 
     DisplayMetrics screen() const override { return metrics; }
     DeviceDepth deviceDepth() const override { return depth; }
@@ -36,4 +44,5 @@ public:
     std::optional<QImage> clipboardPalette() override;
     void openHelp(const QString& path, QWidget* owner) override;
     Surface desktopCopy(const QRect& rect) override;
+    std::unique_ptr<ScreenPicker> createScreenPicker(QWidget* window) override;
 };

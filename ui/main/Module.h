@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main/Language.h"
+#include "ui/main/UserSettings.h"
 
 #include <string>
 
@@ -12,6 +13,8 @@ struct Module {
     std::string ColorDepth;
     // The interface's language, which also chooses the help file.
     Language language = Language::Japanese;
+    // The options of the program's own that color.ini does not hold.
+    UserSettings userSettings;
 
     // A 256-colour display, on which the strip's colours need the palette carrier.
     bool paletteDisplay() const { return ColorDepth == "256"; }

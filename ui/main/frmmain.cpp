@@ -1,6 +1,7 @@
 #include "ui/main/frmmain.h"
 
 #include "platform/Platform.h"
+#include "platform/ScreenPicker.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
@@ -241,7 +242,14 @@ void frmmain::createMenu() {
     MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), tr("小文字でコピー"), true);
     separator(MnuSetting, QStringLiteral("bar01"));
     MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), tr("常に手前"), true);
+    separator(MnuSetting, QStringLiteral("bar07"));
+    MnuWebSafe = item(MnuSetting, QStringLiteral("MnuWebSafe"), tr("Webセーフ色に丸める"), true);
+    MnuWebSafe->setChecked(true);
     MnuCss = item(MnuPopup, QStringLiteral("MnuCss"), tr("CSSをコピー"), false);
+    MnuPickBack = item(MnuPopup, QStringLiteral("MnuPickBack"), tr("画面から背景色を取る"), false);
+    MnuPickMoji = item(MnuPopup, QStringLiteral("MnuPickMoji"), tr("画面から文字色を取る"), false);
+    // A disabled pick item says why.
+    MnuPopup->setToolTipsVisible(true);
     separator(MnuPopup, QStringLiteral("bar02"));
     MnuHelp = item(MnuPopup, QStringLiteral("MnuHelp"), tr("ヘルプ"), false);
     separator(MnuPopup, QStringLiteral("bar05"));
@@ -285,6 +293,10 @@ void frmmain::connectHandlers() {
     connect(MnuHelp, &QAction::triggered, this, &frmmain::MnuHelp_Click);
     connect(MnuAbout, &QAction::triggered, this, &frmmain::MnuAbout_Click);
     connect(MnuEnd, &QAction::triggered, this, &frmmain::MnuEnd_Click);
+    connect(MnuPickBack, &QAction::triggered, this, &frmmain::MnuPickBack_Click);
+    connect(MnuPickMoji, &QAction::triggered, this, &frmmain::MnuPickMoji_Click);
+    connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
+    connect(MnuPopup, &QMenu::aboutToShow, this, &frmmain::prepareScreenPick);
 }
 
 void frmmain::Form_Load() {

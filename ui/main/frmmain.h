@@ -22,6 +22,7 @@
 class KeyboardAccess;
 class Platform;
 class QAction;
+class ScreenPicker;
 struct Module;
 
 struct TextRole {
@@ -86,6 +87,9 @@ public:
     std::array<QAction*, 3> MnuTOption{};
     QAction* MnuChild = nullptr;
     QAction* MnuFront = nullptr;
+    QAction* MnuWebSafe = nullptr;
+    QAction* MnuPickBack = nullptr;
+    QAction* MnuPickMoji = nullptr;
     QAction* MnuHelp = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuEnd = nullptr;
@@ -111,6 +115,9 @@ public:
     void MnuHelp_Click();
     void MnuAbout_Click();
     void MnuEnd_Click();
+    void MnuPickBack_Click();
+    void MnuPickMoji_Click();
+    void MnuWebSafe_Click();
     void showPopup();
     // 0 if MnuTOption(0) is checked, else 1 if MnuTOption(1) is, else 2.
     int tagStyle() const;
@@ -122,6 +129,10 @@ public:
 
     // Focus order, keys and the focus mark.
     KeyboardAccess& keyboard() const { return *keyboard_; }
+    // The tag of a screen pick: the background, or the text role 0..3 selected when it started.
+    static constexpr int kScreenPickBackground = -1;
+    // A colour the screen picker took, for the target its tag names.
+    void screenPicked(int tag, int32_t colour);
 
 Q_SIGNALS:
     // Raised after every repaint of the background, for tests and benchmarks.
@@ -150,6 +161,10 @@ private:
     // Contrast of each role's sample on the background, as tooltips; follows every change.
     void updateContrast();
     clshsv& hsv();
+    // Made when the menu is first shown, off start-up's path: the picker and the snap option.
+    void prepareScreenPick();
+    void followPickerAvailability(bool available);
+    void startScreenPick(int tag);
 
     Platform& platform_;
     const Module& module_;
@@ -159,5 +174,7 @@ private:
     std::unique_ptr<HistoryListBox> history_;
     std::unique_ptr<PaletteStrip> strip_;
     std::unique_ptr<KeyboardAccess> keyboard_;
+    std::unique_ptr<ScreenPicker> screenPicker_;
+    bool snapOptionRead_ = false;
     bool outerSizeFitted_ = false;
 };

@@ -133,16 +133,19 @@ void frmmain::Lstcolor_DblClick() {
     if (!entry) {
         return;
     }
-    const PaletteFields fields = paletteFields(PaletteRecord(entry->index));
-    // Unarmed, the bars replay the entry: the colour ends as the bars give it back, so bars,
-    // preview or sample and code agree even where whole-number HSV cannot hold the colour.
+    const PaletteFields fields = historyEntryFields(*entry);
+    // Unarmed, the bars replay a palette entry: the colour ends as the bars give it back, so
+    // bars, preview or sample and code agree even where whole-number HSV cannot hold the colour.
+    // An exact entry gives back its very colour, as a pick does: most colours would not survive.
+    const BarAssignment assignment =
+        entry->exactColour ? BarAssignment::Armed : BarAssignment::Unarmed;
     if (entry->letter == 'B') {
-        applyToBackground(fields, PictureStep::Drop, BarAssignment::Unarmed);
+        applyToBackground(fields, PictureStep::Drop, assignment);
         return;
     }
     for (int r = 0; r < 4; ++r) {
         if (kTextRoles[r].letter[0] == entry->letter) {
-            applyToRole(r, fields, BarAssignment::Unarmed);
+            applyToRole(r, fields, assignment);
             return;
         }
     }

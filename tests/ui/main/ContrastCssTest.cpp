@@ -55,12 +55,15 @@ TEST_F(CssCopy, CopiesTheWholePageInTheChosenCase) {
     EXPECT_EQ(window->moji()[1], "0000ff");
 }
 
-TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithASeparatorAfter) {
+// The two screen picks follow it before the separator.
+TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithTheScreenPicksAfter) {
     const QList<QAction*> items = window->MnuPopup->actions();
-    ASSERT_GE(items.size(), 3);
+    ASSERT_GE(items.size(), 5);
     EXPECT_EQ(items[0]->menu(), window->MnuSetting);
     EXPECT_EQ(items[1], window->MnuCss);
-    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[2], window->MnuPickBack);
+    EXPECT_EQ(items[3], window->MnuPickMoji);
+    EXPECT_TRUE(items[4]->isSeparator());
 }
 
 } // namespace

@@ -1,0 +1,232 @@
+// The program as start-up builds it on the running desktop's own platform, driven by commands on
+// stdin where xdotool cannot reach it (native Wayland), for the tests of screen_pick_e2e.
+// Usage: screen_pick_driver FOLDER
+// FOLDER stands for the program's folder and the user's configuration folder. Commands:
+//   menu          opens the popup menu and closes it again; prints "menu"
+//   choose ITEM   opens the popup menu and clicks ITEM, an object name (MnuWebSafe through
+//                 設定); prints "chose ITEM", or "disabled ITEM TOOLTIP" for an item that cannot
+//                 be chosen, clicked all the same
+//   role N        clicks the sample of role N; prints "role N"
+//   restore ROW   double-clicks history entry ROW; prints "restored ROW"
+//   state         prints "state BG=RRGGBB TEXT=RRGGBB ROLE=N PREVIEW=RRGGBB SAMPLE=RRGGBB
+//                 HISTORY=ENTRY|ENTRY..." from the code labels, the selected role, the preview's
+//                 and the selected sample's colours, and the history list
+//   quit
+// Prints "ready" once the main window is exposed, "picker available yes|no" when the window makes
+// its picker, "available yes|no" at each change, and "picked TAG RRGGBB", "cancelled TAG",
+// "failed TAG" for each outcome once the window has had it.
+#include "app/Program.h"
+#include "platform/QtPlatform.h"
+#include "platform/ScreenPicker.h"
+#include "ui/main/frmmain.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString codeOf(int32_t colour) {
+    return QStringLiteral("%1")
+        .arg(((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF), 6, 16,
+             QLatin1Char('0'))
+        .toUpper();
+}
+
+QString yesNo(bool value) {
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// The desktop's picker, its outcomes told after the window, connected first, has handled them.
+class DriverPlatform : public QtPlatform {
+public:
+    std::unique_ptr<ScreenPicker> createScreenPicker(QWidget* window) override {
+        std::unique_ptr<ScreenPicker> picker = QtPlatform::createScreenPicker(window);
+        ScreenPicker* p = picker.get();
+        say(QStringLiteral("picker available ") + yesNo(p->isAvailable()));
+        QObject::connect(
+            p, &ScreenPicker::availabilityChanged, p,
+            [](bool available) { say(QStringLiteral("available ") + yesNo(available)); },
+            Qt::QueuedConnection);
+        QObject::connect(
+            p, &ScreenPicker::picked, p,
+            [](int tag, int32_t colour) {
+                say(QStringLiteral("picked %1 %2").arg(tag).arg(codeOf(colour)));
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            p, &ScreenPicker::cancelled, p,
+            [](int tag) { say(QStringLiteral("cancelled %1").arg(tag)); }, Qt::QueuedConnection);
+        QObject::connect(
+            p, &ScreenPicker::failed, p, [](int tag) { say(QStringLiteral("failed %1").arg(tag)); },
+            Qt::QueuedConnection);
+        return picker;
+    }
+};
+
+bool openMenu(QMenu* menu, QPoint at) {
+    menu->popup(at);
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000);
+}
+
+void clickItem(QMenu* menu, QAction* item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+void choose(frmmain& window, const QString& name) {
+    QAction* item = nullptr;
+    QMenu* menu = window.MnuPopup;
+    for (QMenu* candidate : {window.MnuPopup, window.MnuSetting}) {
+        for (QAction* action : candidate->actions()) {
+            if (action->objectName() == name && !action->menu()) {
+                item = action;
+                menu = candidate;
+            }
+        }
+    }
+    if (!item) {
+        say(QStringLiteral("no item ") + name);
+        return;
+    }
+    if (!openMenu(window.MnuPopup, window.mapToGlobal(QPoint(120, 8)))) {
+        say(QStringLiteral("no menu"));
+        return;
+    }
+    if (menu == window.MnuSetting) {
+        clickItem(window.MnuPopup, window.MnuSetting->menuAction());
+        if (!QTest::qWaitFor([&window] { return window.MnuSetting->isVisible(); }, 3000)) {
+            say(QStringLiteral("no submenu"));
+            return;
+        }
+    }
+    const bool enabled = item->isEnabled();
+    const QString tooltip = item->toolTip();
+    clickItem(menu, item);
+    if (enabled) {
+        say(QStringLiteral("chose ") + name);
+        return;
+    }
+    window.MnuSetting->hide();
+    window.MnuPopup->hide();
+    say(QStringLiteral("disabled %1 %2").arg(name, tooltip));
+}
+
+QString state(const frmmain& window) {
+    QStringList history;
+    for (int i = 0; i < window.Lstcolor->count(); ++i) {
+        history << window.Lstcolor->list(i);
+    }
+    return QStringLiteral("state BG=%1 TEXT=%2 ROLE=%3 PREVIEW=%4 SAMPLE=%5 HISTORY=%6")
+        .arg(window.lblcolor[0]->caption(), window.lblcolor[1]->caption())
+        .arg(window.MojiIndex)
+        .arg(codeOf(window.picmain[0]->backColor()),
+             codeOf(window.lblmoji[window.MojiIndex]->foreColor()), history.join(QLatin1Char('|')));
+}
+
+void restore(frmmain& window, int row) {
+    QListWidget* list = window.Lstcolor;
+    if (row < 0 || row >= list->count()) {
+        say(QStringLiteral("no entry %1").arg(row));
+        return;
+    }
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    say(QStringLiteral("restored %1").arg(row));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screen_pick_driver FOLDER\n");
+        return 2;
+    }
+    DriverPlatform platform;
+    ProgramOptions options;
+    options.programDirectory = argv[1];
+    options.userConfigDirectory = argv[1];
+    options.skipSplash = true;
+    std::unique_ptr<Program> program = Program::start(platform, options);
+    frmmain& window = program->main();
+    QObject::connect(program.get(), &Program::finished, &application, &QCoreApplication::exit);
+
+    auto run = [&](const QString& command) {
+        const QString argument = command.section(QLatin1Char(' '), 1);
+        if (command == QLatin1String("menu")) {
+            openMenu(window.MnuPopup, window.mapToGlobal(QPoint(120, 8)));
+            window.MnuPopup->hide();
+            say(QStringLiteral("menu"));
+        } else if (command.startsWith(QLatin1String("choose "))) {
+            choose(window, argument);
+        } else if (command.startsWith(QLatin1String("role "))) {
+            QTest::mouseClick(window.lblmoji[argument.toInt() & 3], Qt::LeftButton, {},
+                              QPoint(5, 5));
+            say(QStringLiteral("role ") + argument);
+        } else if (command.startsWith(QLatin1String("restore "))) {
+            restore(window, argument.toInt());
+        } else if (command == QLatin1String("state")) {
+            say(state(window));
+        } else if (command == QLatin1String("quit")) {
+            window.close();
+        }
+    };
+    // A command that waits for the menu runs the event loop, where the next one may arrive; each
+    // runs only once the one before it is done.
+    std::deque<QString> commands;
+    bool running = false;
+    auto drain = [&] {
+        if (running) {
+            return;
+        }
+        running = true;
+        while (!commands.empty()) {
+            const QString command = commands.front();
+            commands.pop_front();
+            run(command);
+        }
+        running = false;
+    };
+    std::string pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
+        char buffer[256];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            input.setEnabled(false);
+            window.close();
+            return;
+        }
+        pending.append(buffer, std::size_t(count));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            commands.push_back(QString::fromStdString(pending.substr(0, end)));
+            pending.erase(0, end + 1);
+        }
+        drain();
+    });
+
+    QTimer exposed;
+    QObject::connect(&exposed, &QTimer::timeout, &application, [&] {
+        if (window.windowHandle() && window.windowHandle()->isExposed()) {
+            exposed.stop();
+            say(QStringLiteral("ready"));
+        }
+    });
+    exposed.start(20);
+    return QApplication::exec();
+}

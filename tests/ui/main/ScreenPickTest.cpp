@@ -1,0 +1,393 @@
+#include "WindowFixture.h"
+
+#include "colour/WebSafe.h"
+#include "ui/main/UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace std::string_literals;
+
+const QString kNeedsPortal = QStringLiteral("画面から色を取るにはデスクトップのポータルが必要です");
+
+// Two colours off the web-safe grid, and what they snap to.
+constexpr int32_t k123456 = 0x563412; // snaps to 003366
+constexpr int32_t kFEDCBA = 0xBADCFE; // snaps to FFCCCC
+
+class ScreenPick : public WindowTest {
+protected:
+    // The menu as the user first opens it, which is when the picker is made.
+    void openMenu() {
+        window->MnuPopup->popup(window->mapToGlobal(QPoint(120, 8)));
+        window->MnuPopup->hide();
+    }
+    FakeScreenPicker& picker() {
+        if (!platform.screenPicker) {
+            openMenu();
+        }
+        return *platform.screenPicker;
+    }
+    void selectRole(int role) {
+        QTest::mouseClick(window->lblmoji[role], Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    // Everything a pick may change, as text, so a difference reads plainly.
+    QStringList state() const {
+        const auto hex = [](int32_t value) {
+            return QString::number(value, 16);
+        };
+        QStringList lines;
+        lines << QStringLiteral("codes %1 %2").arg(code(0), code(1));
+        lines << QStringLiteral("background %1 %2 pictures %3 %4")
+                     .arg(hex(window->picmain[0]->backColor()),
+                          hex(window->picmain[1]->backColor()))
+                     .arg(int(window->picmain[0]->pictureState()))
+                     .arg(int(window->picmain[1]->pictureState()));
+        QString barValues = QStringLiteral("bars");
+        for (ScrollBar* bar : window->HSrhsv) {
+            barValues += QStringLiteral(" %1").arg(bar->value());
+        }
+        lines << barValues << QStringLiteral("history ") + history().join(QLatin1Char('|'));
+        QString roles = QStringLiteral("role %1 %2 moji")
+                            .arg(window->MojiIndex)
+                            .arg(window->lbl02[1]->caption());
+        for (const std::string& moji : window->moji()) {
+            roles += QLatin1Char(' ') + QString::fromStdString(moji);
+        }
+        lines << roles;
+        QString samples = QStringLiteral("samples");
+        for (Label* sample : window->lblmoji) {
+            samples +=
+                QStringLiteral(" %1/%2").arg(hex(sample->foreColor())).arg(sample->borderStyle());
+        }
+        lines << samples << QStringLiteral("skip %1").arg(window->ChangeSkip);
+        return lines;
+    }
+};
+
+TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
+    const QList<QAction*> items = window->MnuPopup->actions();
+    const qsizetype css = items.indexOf(window->MnuCss);
+    ASSERT_GE(css, 0);
+    ASSERT_LT(css + 3, items.size());
+    EXPECT_EQ(items[css + 1], window->MnuPickBack);
+    EXPECT_EQ(items[css + 2], window->MnuPickMoji);
+    EXPECT_TRUE(items[css + 3]->isSeparator());
+    EXPECT_EQ(window->MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
+    EXPECT_EQ(window->MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
+
+    const QList<QAction*> settings = window->MnuSetting->actions();
+    ASSERT_GE(settings.size(), 2);
+    EXPECT_TRUE(settings[settings.size() - 2]->isSeparator());
+    EXPECT_EQ(settings.back(), window->MnuWebSafe);
+    EXPECT_EQ(window->MnuWebSafe->text(), QStringLiteral("Webセーフ色に丸める"));
+    EXPECT_TRUE(window->MnuWebSafe->isCheckable());
+    EXPECT_TRUE(window->MnuWebSafe->isChecked());
+}
+
+TEST_F(ScreenPick, ThePickerIsMadeWhenTheMenuFirstOpens) {
+    EXPECT_EQ(platform.screenPickersMade, 0) << "start-up made a screen picker";
+    openMenu();
+    openMenu();
+    EXPECT_EQ(platform.screenPickersMade, 1);
+}
+
+// Snapped, a screen pick leaves the window exactly as a strip pick of the swatch it snaps to.
+TEST_F(ScreenPick, SnappedPicksDoWhatAStripPickOfTheSwatchDoes) {
+    const struct {
+        int role; // -1: the background
+        int32_t colour;
+    } cases[] = {{-1, k123456}, {2, kFEDCBA}, {0, 0x000000}, {3, 0xFFFFFF}};
+    for (const auto& pick : cases) {
+        SCOPED_TRACE(QStringLiteral("role %1, colour %2")
+                         .arg(pick.role)
+                         .arg(pick.colour, 6, 16)
+                         .toStdString());
+        const int16_t k = webSafeIndex(pick.colour);
+
+        start();
+        QSignalSpy stripRepaints(window, &frmmain::backgroundRepainted);
+        if (pick.role >= 0) {
+            selectRole(pick.role);
+        }
+        pressStrip(12, swatchRow(k), pick.role < 0 ? Qt::LeftButton : Qt::RightButton);
+        const QStringList strip = state();
+
+        start();
+        QSignalSpy screenRepaints(window, &frmmain::backgroundRepainted);
+        if (pick.role >= 0) {
+            selectRole(pick.role);
+            window->MnuPickMoji->trigger();
+        } else {
+            window->MnuPickBack->trigger();
+        }
+        ASSERT_TRUE(picker().pick(pick.colour));
+        EXPECT_EQ(state(), strip);
+        EXPECT_EQ(screenRepaints.count(), stripRepaints.count());
+    }
+}
+
+TEST_F(ScreenPick, UnsnappedPicksTakeTheExactColourWithAnExactEntry) {
+    openMenu();
+    window->MnuWebSafe->trigger();
+    ASSERT_FALSE(window->MnuWebSafe->isChecked());
+    QSignalSpy repaints(window, &frmmain::backgroundRepainted);
+
+    window->MnuPickBack->trigger();
+    ASSERT_TRUE(picker().pick(k123456));
+    EXPECT_EQ(code(0), QStringLiteral("123456"));
+    EXPECT_EQ(window->picmain[0]->backColor(), k123456);
+    EXPECT_EQ(window->picmain[1]->backColor(), k123456);
+    EXPECT_EQ(bars(0), (std::array<int, 3>{210, 79, 34}));
+    EXPECT_EQ(repaints.count(), 1) << "the armed bars ran the colour update";
+
+    selectRole(1);
+    window->MnuPickMoji->trigger();
+    ASSERT_TRUE(picker().pick(kFEDCBA));
+    EXPECT_EQ(code(1), QStringLiteral("FEDCBA"));
+    EXPECT_EQ(window->lblmoji[1]->foreColor(), kFEDCBA);
+    EXPECT_EQ(window->moji()[1], "FEDCBA");
+    EXPECT_EQ(bars(3), (std::array<int, 3>{30, 27, 100}));
+    EXPECT_EQ(code(0), QStringLiteral("123456"));
+    EXPECT_EQ(window->ChangeSkip, 0);
+
+    EXPECT_EQ(history(), (QStringList{"123456  B", "FEDCBA  L"}));
+}
+
+// Whole-number HSV gives 123457 back for 123456; the exact entry still restores 123456.
+TEST_F(ScreenPick, ExactEntriesRestoreTheirVeryColourForTheirRole) {
+    openMenu();
+    window->MnuWebSafe->trigger();
+    window->MnuPickBack->trigger();
+    picker().pick(k123456);
+    pressStrip(12, swatchRow(0)); // black: every background bar moves
+    selectRole(1);
+    window->MnuPickMoji->trigger();
+    picker().pick(kFEDCBA);
+    pressStrip(12, swatchRow(5), Qt::RightButton); // 0000FF for Link, its stored code
+    selectRole(3);
+    ASSERT_EQ(history(), (QStringList{"123456  B", "000000  B  0", "FEDCBA  L", "0000FF  L  5"}));
+
+    doubleClickHistory(0);
+    EXPECT_EQ(code(0), QStringLiteral("123456"));
+    EXPECT_EQ(window->picmain[0]->backColor(), k123456);
+    EXPECT_EQ(bars(0), (std::array<int, 3>{210, 79, 34}));
+
+    doubleClickHistory(2);
+    EXPECT_EQ(window->MojiIndex, 1);
+    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Link"));
+    EXPECT_EQ(code(1), QStringLiteral("FEDCBA"));
+    EXPECT_EQ(window->lblmoji[1]->foreColor(), kFEDCBA);
+    EXPECT_EQ(window->lblmoji[3]->borderStyle(), 0);
+    // A restore changes neither the stored codes nor the history.
+    EXPECT_EQ(window->moji()[1], "0000FF");
+    EXPECT_EQ(history().size(), 4);
+    EXPECT_EQ(window->ChangeSkip, 0);
+}
+
+TEST_F(ScreenPick, ATextPickGoesToTheRoleSelectedWhenItStarted) {
+    selectRole(1);
+    window->MnuPickMoji->trigger();
+    selectRole(3);
+    ASSERT_TRUE(picker().pick(0x0000CC)); // CC0000
+    EXPECT_EQ(window->lblmoji[1]->foreColor(), 0x0000CC);
+    EXPECT_EQ(window->lblmoji[3]->foreColor(), 0x00C000)
+        << "the newly selected role was recoloured";
+    EXPECT_EQ(window->moji()[1], "CC0000");
+    EXPECT_EQ(window->moji()[3], "00CC00");
+    // The pick selects its role again, so the caption, the code and the bars are about one role.
+    EXPECT_EQ(window->MojiIndex, 1);
+    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Link"));
+    EXPECT_EQ(code(1), QStringLiteral("CC0000"));
+    EXPECT_EQ(history(), QStringList{"CC0000  L  144"});
+}
+
+TEST_F(ScreenPick, ASecondPickDoesNotStartWhileOneRuns) {
+    window->MnuPickBack->trigger();
+    window->MnuPickMoji->trigger();
+    window->MnuPickBack->trigger();
+    EXPECT_EQ(picker().starts(), 1);
+    ASSERT_TRUE(picker().pick(k123456));
+    EXPECT_EQ(code(0), QStringLiteral("003366"));
+    EXPECT_EQ(code(1), QStringLiteral("000000"));
+    EXPECT_EQ(history(), QStringList{"003366  B  8"});
+    window->MnuPickMoji->trigger();
+    EXPECT_EQ(picker().starts(), 2);
+    ASSERT_TRUE(picker().pick(kFEDCBA));
+    EXPECT_EQ(code(1), QStringLiteral("FFCCCC"));
+}
+
+TEST_F(ScreenPick, CancelledAndFailedPicksChangeNothing) {
+    pressStrip(12, swatchRow(51));
+    const QStringList before = state();
+    for (bool (FakeScreenPicker::*end)() :
+         {&FakeScreenPicker::userCancels, &FakeScreenPicker::fail}) {
+        for (QAction* item : {window->MnuPickBack, window->MnuPickMoji}) {
+            item->trigger();
+            ASSERT_TRUE((picker().*end)());
+            EXPECT_EQ(state(), before) << item->objectName().toStdString();
+        }
+    }
+    window->MnuPickBack->trigger();
+    ASSERT_TRUE(picker().pick(0));
+    EXPECT_EQ(code(0), QStringLiteral("000000"));
+}
+
+TEST_F(ScreenPick, WithoutAPickerTheItemsAreDisabledAndSayWhy) {
+    platform.screenPickerAvailable = false;
+    start();
+    openMenu();
+    EXPECT_TRUE(window->MnuPopup->toolTipsVisible());
+    for (QAction* item : {window->MnuPickBack, window->MnuPickMoji}) {
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_EQ(item->toolTip(), kNeedsPortal);
+        item->trigger();
+    }
+    EXPECT_EQ(picker().starts(), 0);
+
+    picker().setAvailable(true);
+    for (QAction* item : {window->MnuPickBack, window->MnuPickMoji}) {
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_EQ(item->toolTip(), item->text()) << "the reason stayed";
+    }
+    window->MnuPickBack->trigger();
+    EXPECT_EQ(picker().starts(), 1);
+    picker().userCancels();
+
+    picker().setAvailable(false);
+    EXPECT_FALSE(window->MnuPickMoji->isEnabled());
+    EXPECT_EQ(window->MnuPickMoji->toolTip(), kNeedsPortal);
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// The program with a user configuration folder of the test's own.
+class SnapOption : public ScreenPick {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        config = std::filesystem::path(folder.path().toStdString()) / "config";
+        startWith(config);
+    }
+    void startWith(const std::filesystem::path& configDirectory) {
+        program.reset();
+        window = nullptr;
+        ProgramOptions options = testProgramOptions();
+        options.userConfigDirectory = configDirectory;
+        program = Program::start(platform, options);
+        window = &program->main();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    std::filesystem::path confFile() const { return config / "tintwell" / "tintwell.conf"; }
+
+    QTemporaryDir folder;
+    std::filesystem::path config;
+};
+
+TEST_F(SnapOption, IsOnByDefaultAndWrittenOnlyWhenChanged) {
+    openMenu();
+    EXPECT_TRUE(window->MnuWebSafe->isChecked());
+    EXPECT_FALSE(std::filesystem::exists(confFile())) << "reading the option wrote the file";
+
+    window->MnuWebSafe->trigger();
+    EXPECT_EQ(fileText(confFile()), "[Picker]\nsnapToWebSafe=false\n");
+    EXPECT_EQ(std::filesystem::status(confFile().parent_path()).permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    window->MnuWebSafe->trigger();
+    EXPECT_EQ(fileText(confFile()), "[Picker]\nsnapToWebSafe=true\n");
+}
+
+TEST_F(SnapOption, IsReadBackWhenTheMenuFirstOpensInTheNextRun) {
+    openMenu();
+    window->MnuWebSafe->trigger();
+    startWith(config);
+    EXPECT_TRUE(window->MnuWebSafe->isChecked()) << "start-up read the file";
+    openMenu();
+    EXPECT_FALSE(window->MnuWebSafe->isChecked());
+    window->MnuPickBack->trigger();
+    picker().pick(k123456);
+    EXPECT_EQ(code(0), QStringLiteral("123456"));
+}
+
+TEST_F(SnapOption, MissingUnreadableOrGarbledFilesGiveTheDefault) {
+    const struct {
+        const char* what;
+        std::string text; // empty with directory: a folder where the file should be
+        bool directory;
+    } files[] = {
+        {"empty", "", false},
+        {"binary", "\0\xff[[=\n=\x01\n[Picker\nsnapToWebSafe"s, false},
+        {"another word", "[Picker]\nsnapToWebSafe=no\n", false},
+        {"a number", "[Picker]\nsnapToWebSafe=0\n", false},
+        {"another group", "[General]\nsnapToWebSafe=false\n", false},
+        {"a folder", "", true},
+    };
+    for (const auto& file : files) {
+        std::filesystem::remove_all(config);
+        if (file.directory) {
+            std::filesystem::create_directories(confFile());
+        } else {
+            writeFile(confFile(), file.text);
+        }
+        startWith(config);
+        openMenu();
+        EXPECT_TRUE(window->MnuWebSafe->isChecked()) << file.what;
+    }
+    // A file that cannot be written leaves the user's choice for this run.
+    window->MnuWebSafe->trigger();
+    EXPECT_FALSE(window->MnuWebSafe->isChecked());
+    EXPECT_TRUE(std::filesystem::is_directory(confFile()));
+}
+
+TEST_F(SnapOption, KeepsToAFolderWhoseNameIsNotUtf8) {
+    const std::filesystem::path raw =
+        std::filesystem::path(folder.path().toStdString()) / "c\xff\xfeg";
+    startWith(raw);
+    openMenu();
+    window->MnuWebSafe->trigger();
+    EXPECT_EQ(fileText(raw / "tintwell" / "tintwell.conf"), "[Picker]\nsnapToWebSafe=false\n");
+    startWith(raw);
+    openMenu();
+    EXPECT_FALSE(window->MnuWebSafe->isChecked());
+    // Nothing went to a folder of the name with the bytes replaced.
+    std::set<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(raw.parent_path())) {
+        names.insert(entry.path().filename());
+    }
+    EXPECT_EQ(names, (std::set<std::filesystem::path>{"config", raw.filename()}));
+}
+
+TEST_F(SnapOption, StaysOutOfColorIni) {
+    ProgramOptions options = testProgramOptions();
+    options.userConfigDirectory = config;
+    options.settingsFile = config / "tintwell" / "color.ini";
+    program.reset();
+    program = Program::start(platform, options);
+    window = &program->main();
+    openMenu();
+    window->MnuWebSafe->trigger();
+    window->MnuEnd->trigger();
+    EXPECT_EQ(std::filesystem::file_size(options.settingsFile), 10u);
+    EXPECT_EQ(fileText(confFile()), "[Picker]\nsnapToWebSafe=false\n");
+}
+
+} // namespace
