@@ -6,8 +6,10 @@
 // seen through a DAMAGE object on the root window: without a compositor every window draws
 // into the screen's pixmap, so the root's damage reports the drawing of all its children.
 // Prints one line,
-//   map_ms=.. frame_ms=.. damage=.. late_damage=.. late_ms=.. rss_kb=.. pss_kb=.. anon_kb=..
-//   width=.. height=.. title=..
+//   map_ms=.. frame_ms=.. map_cpu_ms=.. frame_cpu_ms=.. damage=.. late_damage=.. late_ms=..
+//   rss_kb=.. pss_kb=.. anon_kb=.. width=.. height=.. title=..
+// The CPU figures are the time all of PROGRAM's threads had run at the map and at the last
+// change, which a busy machine disturbs far less than the times on the clock.
 // damage counts the changes up to the frame; late_damage counts those in the window's area
 // during the --rss-after wait that follows (a frame that was not complete after all), late_ms
 // is the last of them (-1 without). The memory figures are read at the end of that wait
@@ -19,7 +21,8 @@
 //   --rss-after MS  wait after the frame before memory is read (-1: not read)
 //   --timeout MS    bound on exec to the end of the frame (30000)
 //   --smaps FILE    copy /proc/PID/smaps to FILE when memory is read
-//   --trace         every change inside the window, on stderr, in ms since exec
+//   --trace         every change on the screen, on stderr, in ms since exec, and whether it
+//                   was inside the window before the frame ended, after, or outside
 //
 // PROGRAM's own output goes to our stderr. Exit status: 0 framed, 1 usage or display trouble,
 // 2 PROGRAM ended or timed out before it mapped a window, 3 mapped but never quiet in time.
@@ -39,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -118,6 +122,21 @@ Memory memoryOf(pid_t pid) {
     const std::string proc = "/proc/" + std::to_string(pid);
     return {fieldKb(proc + "/status", "VmRSS:"), fieldKb(proc + "/smaps_rollup", "Pss:"),
             fieldKb(proc + "/smaps_rollup", "Anonymous:")};
+}
+
+// CPU time of every thread the process has now, from the scheduler's nanoseconds.
+double cpuMs(pid_t pid) {
+    std::error_code error;
+    long long ns = 0;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long run = 0;
+        if (in >> run) {
+            ns += run;
+        }
+    }
+    return double(ns) / 1e6;
 }
 
 void copySmaps(pid_t pid, const std::string& to) {
@@ -299,6 +318,8 @@ int main(int argc, char** argv) {
     Rect area;
     Clock::time_point lastChange;
     int changes = 0;
+    double mapCpuMs = -1;
+    double frameCpuMs = -1;
     // Drawing after the frame was called complete, while the memory wait runs.
     std::optional<Clock::time_point> frame;
     Clock::time_point lastLate;
@@ -332,24 +353,28 @@ int main(int argc, char** argv) {
                 belongsTo(connection, map->window, pidAtom, pid)) {
                 mapped = now;
                 lastChange = now;
+                mapCpuMs = frameCpuMs = cpuMs(pid);
                 window = map->window;
                 area = known->second;
             }
-        } else if (type == damageNotify && mapped) {
+        } else if (type == damageNotify) {
             const auto* change = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
-            if (area.intersects(change->area)) {
-                if (options->trace) {
-                    std::fprintf(stderr, "damage %9.3f ms %4d,%-4d %4dx%-4d%s\n",
-                                 msSince(start, now), change->area.x, change->area.y,
-                                 change->area.width, change->area.height, frame ? " late" : "");
-                }
-                if (frame) {
-                    lastLate = now;
-                    ++lateChanges;
-                } else {
-                    lastChange = now;
-                    ++changes;
-                }
+            const bool inside = mapped && area.intersects(change->area);
+            if (options->trace) {
+                std::fprintf(stderr, "damage %9.3f ms %4d,%-4d %4dx%-4d %s\n", msSince(start, now),
+                             change->area.x, change->area.y, change->area.width,
+                             change->area.height,
+                             !inside ? "outside"
+                             : frame ? "late"
+                                     : "frame");
+            }
+            if (inside && frame) {
+                lastLate = now;
+                ++lateChanges;
+            } else if (inside) {
+                lastChange = now;
+                frameCpuMs = cpuMs(pid);
+                ++changes;
             }
         }
         std::free(event);
@@ -418,10 +443,11 @@ int main(int argc, char** argv) {
                      options->command[0], options->quietMs);
         return 3;
     }
-    std::printf("map_ms=%.3f frame_ms=%.3f damage=%d late_damage=%d late_ms=%.3f rss_kb=%ld "
+    std::printf("map_ms=%.3f frame_ms=%.3f map_cpu_ms=%.3f frame_cpu_ms=%.3f damage=%d "
+                "late_damage=%d late_ms=%.3f rss_kb=%ld "
                 "pss_kb=%ld anon_kb=%ld width=%d height=%d title=%s\n",
-                msSince(start, *mapped), msSince(start, *frame), changes, lateChanges,
-                lateChanges ? msSince(start, lastLate) : -1.0, memory.rssKb, memory.pssKb,
-                memory.anonKb, area.width, area.height, title.c_str());
+                msSince(start, *mapped), msSince(start, *frame), mapCpuMs, frameCpuMs, changes,
+                lateChanges, lateChanges ? msSince(start, lastLate) : -1.0, memory.rssKb,
+                memory.pssKb, memory.anonKb, area.width, area.height, title.c_str());
     return 0;
 }
