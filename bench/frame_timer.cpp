@@ -106,6 +106,7 @@ struct Memory {
     long anonKb = -1;
 };
 
+// The number after NAME in a /proc file of "Name: value" lines (kB for the memory ones).
 long fieldKb(const std::string& file, const char* name) {
     std::ifstream in(file);
     const std::size_t length = std::strlen(name);
@@ -170,14 +171,26 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// A window that names its process and names another one is not PROGRAM's.
+// PID itself, or a process it started (PROGRAM may be a wrapper such as strace).
+bool descendsFrom(pid_t candidate, pid_t pid) {
+    for (int depth = 0; depth < 16 && candidate > 1; ++depth) {
+        if (candidate == pid) {
+            return true;
+        }
+        candidate = pid_t(fieldKb("/proc/" + std::to_string(candidate) + "/status", "PPid:"));
+    }
+    return false;
+}
+
+// A window that names its process and names one not of PROGRAM is not PROGRAM's.
 bool belongsTo(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pidAtom, pid_t pid) {
     const Reply reply = property(connection, window, pidAtom);
     if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
         xcb_get_property_value_length(reply.get()) < 4) {
         return true;
     }
-    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == uint32_t(pid);
+    return descendsFrom(pid_t(*static_cast<const uint32_t*>(xcb_get_property_value(reply.get()))),
+                        pid);
 }
 
 struct Rect {
