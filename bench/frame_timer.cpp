@@ -6,10 +6,15 @@
 // seen through a DAMAGE object on the root window: without a compositor every window draws
 // into the screen's pixmap, so the root's damage reports the drawing of all its children.
 // Prints one line,
-//   map_ms=.. frame_ms=.. map_cpu_ms=.. frame_cpu_ms=.. damage=.. late_damage=.. late_ms=..
+//   map_ms=.. frame_ms=.. map_cpu_ms=.. frame_cpu_ms=.. frame_main_cpu_ms=..
+//   frame_main_queue_ms=.. frame_faults=.. damage=.. late_damage=.. late_ms=..
 //   rss_kb=.. pss_kb=.. anon_kb=.. width=.. height=.. title=..
 // The CPU figures are the time all of PROGRAM's threads had run at the map and at the last
-// change, which a busy machine disturbs far less than the times on the clock.
+// change, which a busy machine disturbs far less than the times on the clock; for the main
+// thread alone, up to the last change, its time on a CPU and its time ready but waiting for
+// one (the rest of frame_ms it was blocked: on the X server, the bus, a disk); and the minor
+// page faults of the process up to then, a count of the memory it touched, which load does
+// not change at all.
 // damage counts the changes up to the frame; late_damage counts those in the window's area
 // during the --rss-after wait that follows (a frame that was not complete after all), late_ms
 // is the last of them (-1 without). The memory figures are read at the end of that wait
@@ -21,6 +26,7 @@
 //   --rss-after MS  wait after the frame before memory is read (-1: not read)
 //   --timeout MS    bound on exec to the end of the frame (30000)
 //   --smaps FILE    copy /proc/PID/smaps to FILE when memory is read
+//   --kill          SIGKILL instead of closing, so a profiler of the whole run stops at the frame
 //   --trace         every change on the screen, on stderr, in ms since exec, and whether it
 //                   was inside the window before the frame ended, after, or outside
 //
@@ -44,9 +50,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -63,6 +71,7 @@ struct Options {
     int timeoutMs = 30000;
     std::string smapsFile;
     bool trace = false;
+    bool kill = false;
     char** command = nullptr;
 };
 
@@ -74,8 +83,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.command = argv + i + 1;
             return options;
         }
-        if (argument == "--trace") {
-            options.trace = true;
+        if (argument == "--trace" || argument == "--kill") {
+            (argument == "--trace" ? options.trace : options.kill) = true;
             continue;
         }
         if (argument == "--smaps" && i + 1 < argc) {
@@ -125,19 +134,49 @@ Memory memoryOf(pid_t pid) {
             fieldKb(proc + "/smaps_rollup", "Anonymous:")};
 }
 
-// CPU time of every thread the process has now, from the scheduler's nanoseconds.
-double cpuMs(pid_t pid) {
+struct CpuTimes {
+    double allMs = -1;   // on a CPU, all threads together
+    double mainMs = -1;  // on a CPU, the main thread
+    double queueMs = -1; // the main thread ready to run but waiting for a CPU
+    long faults = -1;    // minor page faults of the process: the memory it touched
+};
+
+// From the scheduler's nanoseconds: on a CPU, and waiting on a run queue.
+CpuTimes cpuTimes(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    auto read = [](const std::filesystem::path& file, long long& run, long long& queue) {
+        std::ifstream in(file);
+        return bool(in >> run >> queue);
+    };
+    CpuTimes times;
+    long long run = 0;
+    long long queue = 0;
+    if (read(proc + "/schedstat", run, queue)) {
+        times.mainMs = double(run) / 1e6;
+        times.queueMs = double(queue) / 1e6;
+    }
     std::error_code error;
-    long long ns = 0;
-    for (const auto& task :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream in(task.path() / "schedstat");
-        long long run = 0;
-        if (in >> run) {
-            ns += run;
+    long long all = 0;
+    for (const auto& task : std::filesystem::directory_iterator(proc + "/task", error)) {
+        if (read(task.path() / "schedstat", run, queue)) {
+            all += run;
         }
     }
-    return double(ns) / 1e6;
+    times.allMs = double(all) / 1e6;
+    // minflt is the 10th field; the name before it may hold blanks but ends at the last ')'.
+    std::ifstream stat(proc + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)),
+                           std::istreambuf_iterator<char>());
+    if (const std::size_t end = line.rfind(')'); end != std::string::npos) {
+        std::istringstream fields(line.substr(end + 2));
+        // state, ppid, pgrp, session, tty_nr, tpgid and flags come first.
+        std::string skipped;
+        for (int field = 3; field < 10; ++field) {
+            fields >> skipped;
+        }
+        fields >> times.faults;
+    }
+    return times;
 }
 
 void copySmaps(pid_t pid, const std::string& to) {
@@ -271,8 +310,9 @@ bool check(xcb_connection_t* connection, xcb_void_cookie_t cookie, const char* w
 int main(int argc, char** argv) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: bench_frame_timer [--quiet MS] [--rss-after MS] "
-                             "[--timeout MS] [--smaps FILE] [--trace] -- PROGRAM [ARG...]\n");
+        std::fprintf(stderr,
+                     "usage: bench_frame_timer [--quiet MS] [--rss-after MS] "
+                     "[--timeout MS] [--smaps FILE] [--kill] [--trace] -- PROGRAM [ARG...]\n");
         return 1;
     }
 
@@ -331,8 +371,8 @@ int main(int argc, char** argv) {
     Rect area;
     Clock::time_point lastChange;
     int changes = 0;
-    double mapCpuMs = -1;
-    double frameCpuMs = -1;
+    CpuTimes mapCpu;
+    CpuTimes frameCpu;
     // Drawing after the frame was called complete, while the memory wait runs.
     std::optional<Clock::time_point> frame;
     Clock::time_point lastLate;
@@ -366,7 +406,7 @@ int main(int argc, char** argv) {
                 belongsTo(connection, map->window, pidAtom, pid)) {
                 mapped = now;
                 lastChange = now;
-                mapCpuMs = frameCpuMs = cpuMs(pid);
+                mapCpu = frameCpu = cpuTimes(pid);
                 window = map->window;
                 area = known->second;
             }
@@ -386,7 +426,7 @@ int main(int argc, char** argv) {
                 ++lateChanges;
             } else if (inside) {
                 lastChange = now;
-                frameCpuMs = cpuMs(pid);
+                frameCpu = cpuTimes(pid);
                 ++changes;
             }
         }
@@ -448,7 +488,12 @@ int main(int argc, char** argv) {
         }
     }
     const std::string title = windowName(connection, window);
-    endProgram(connection, window, pid);
+    if (options->kill) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    } else {
+        endProgram(connection, window, pid);
+    }
     xcb_disconnect(connection);
 
     if (!settled) {
@@ -456,11 +501,13 @@ int main(int argc, char** argv) {
                      options->command[0], options->quietMs);
         return 3;
     }
-    std::printf("map_ms=%.3f frame_ms=%.3f map_cpu_ms=%.3f frame_cpu_ms=%.3f damage=%d "
+    std::printf("map_ms=%.3f frame_ms=%.3f map_cpu_ms=%.3f frame_cpu_ms=%.3f "
+                "frame_main_cpu_ms=%.3f frame_main_queue_ms=%.3f frame_faults=%ld damage=%d "
                 "late_damage=%d late_ms=%.3f rss_kb=%ld "
                 "pss_kb=%ld anon_kb=%ld width=%d height=%d title=%s\n",
-                msSince(start, *mapped), msSince(start, *frame), mapCpuMs, frameCpuMs, changes,
-                lateChanges, lateChanges ? msSince(start, lastLate) : -1.0, memory.rssKb,
-                memory.pssKb, memory.anonKb, area.width, area.height, title.c_str());
+                msSince(start, *mapped), msSince(start, *frame), mapCpu.allMs, frameCpu.allMs,
+                frameCpu.mainMs, frameCpu.queueMs, frameCpu.faults, changes, lateChanges,
+                lateChanges ? msSince(start, lastLate) : -1.0, memory.rssKb, memory.pssKb,
+                memory.anonKb, area.width, area.height, title.c_str());
     return 0;
 }
