@@ -7,14 +7,14 @@
 // into the screen's pixmap, so the root's damage reports the drawing of all its children.
 // Prints one line,
 //   map_ms=.. frame_ms=.. map_cpu_ms=.. frame_cpu_ms=.. frame_main_cpu_ms=..
-//   frame_main_queue_ms=.. frame_faults=.. damage=.. late_damage=.. late_ms=..
+//   frame_main_queue_ms=.. frame_faults=.. frame_threads=.. damage=.. late_damage=.. late_ms=..
 //   rss_kb=.. pss_kb=.. anon_kb=.. width=.. height=.. title=..
 // The CPU figures are the time all of PROGRAM's threads had run at the map and at the last
 // change, which a busy machine disturbs far less than the times on the clock; for the main
 // thread alone, up to the last change, its time on a CPU and its time ready but waiting for
 // one (the rest of frame_ms it was blocked: on the X server, the bus, a disk); and the minor
 // page faults of the process up to then, a count of the memory it touched, which load does
-// not change at all.
+// not change at all, and the threads it had then.
 // damage counts the changes up to the frame; late_damage counts those in the window's area
 // during the --rss-after wait that follows (a frame that was not complete after all), late_ms
 // is the last of them (-1 without). The memory figures are read at the end of that wait
@@ -26,6 +26,8 @@
 //   --rss-after MS  wait after the frame before memory is read (-1: not read)
 //   --timeout MS    bound on exec to the end of the frame (30000)
 //   --smaps FILE    copy /proc/PID/smaps to FILE when memory is read
+//   --at-frame CMD  run CMD with /bin/sh once the frame is complete, FRAME_PID naming PROGRAM's
+//                   process, and wait for it (e.g. callgrind_control -d "$FRAME_PID")
 //   --kill          SIGKILL instead of closing, so a profiler of the whole run stops at the frame
 //   --trace         every change on the screen, on stderr, in ms since exec, and whether it
 //                   was inside the window before the frame ended, after, or outside
@@ -70,6 +72,7 @@ struct Options {
     int rssAfterMs = -1;
     int timeoutMs = 30000;
     std::string smapsFile;
+    std::string atFrame;
     bool trace = false;
     bool kill = false;
     char** command = nullptr;
@@ -87,8 +90,8 @@ std::optional<Options> parse(int argc, char** argv) {
             (argument == "--trace" ? options.trace : options.kill) = true;
             continue;
         }
-        if (argument == "--smaps" && i + 1 < argc) {
-            options.smapsFile = argv[++i];
+        if ((argument == "--smaps" || argument == "--at-frame") && i + 1 < argc) {
+            (argument == "--smaps" ? options.smapsFile : options.atFrame) = argv[++i];
             continue;
         }
         if ((argument == "--quiet" || argument == "--rss-after" || argument == "--timeout") &&
@@ -139,6 +142,7 @@ struct CpuTimes {
     double mainMs = -1;  // on a CPU, the main thread
     double queueMs = -1; // the main thread ready to run but waiting for a CPU
     long faults = -1;    // minor page faults of the process: the memory it touched
+    int threads = 0;
 };
 
 // From the scheduler's nanoseconds: on a CPU, and waiting on a run queue.
@@ -160,6 +164,7 @@ CpuTimes cpuTimes(pid_t pid) {
     for (const auto& task : std::filesystem::directory_iterator(proc + "/task", error)) {
         if (read(task.path() / "schedstat", run, queue)) {
             all += run;
+            ++times.threads;
         }
     }
     times.allMs = double(all) / 1e6;
@@ -292,6 +297,15 @@ pid_t launch(char** command) {
     return pid;
 }
 
+void runAtFrame(const std::string& command, pid_t pid) {
+    setenv("FRAME_PID", std::to_string(pid).c_str(), 1);
+    const char* shell[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(shell), environ) == 0) {
+        waitpid(child, nullptr, 0);
+    }
+}
+
 double msSince(Clock::time_point start, Clock::time_point then) {
     return std::chrono::duration<double, std::milli>(then - start).count();
 }
@@ -310,9 +324,9 @@ bool check(xcb_connection_t* connection, xcb_void_cookie_t cookie, const char* w
 int main(int argc, char** argv) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: bench_frame_timer [--quiet MS] [--rss-after MS] "
-                     "[--timeout MS] [--smaps FILE] [--kill] [--trace] -- PROGRAM [ARG...]\n");
+        std::fprintf(stderr, "usage: bench_frame_timer [--quiet MS] [--rss-after MS] "
+                             "[--timeout MS] [--smaps FILE] [--at-frame CMD] [--kill] [--trace] "
+                             "-- PROGRAM [ARG...]\n");
         return 1;
     }
 
@@ -479,6 +493,9 @@ int main(int argc, char** argv) {
                          Clock::now() - lastChange >= quiet;
     frame = lastChange;
 
+    if (settled && !options->atFrame.empty()) {
+        runAtFrame(options->atFrame, pid);
+    }
     Memory memory;
     if (settled && options->rssAfterMs >= 0) {
         pump(*frame + std::chrono::milliseconds(options->rssAfterMs), [] { return false; });
@@ -502,12 +519,13 @@ int main(int argc, char** argv) {
         return 3;
     }
     std::printf("map_ms=%.3f frame_ms=%.3f map_cpu_ms=%.3f frame_cpu_ms=%.3f "
-                "frame_main_cpu_ms=%.3f frame_main_queue_ms=%.3f frame_faults=%ld damage=%d "
+                "frame_main_cpu_ms=%.3f frame_main_queue_ms=%.3f frame_faults=%ld frame_threads=%d "
+                "damage=%d "
                 "late_damage=%d late_ms=%.3f rss_kb=%ld "
                 "pss_kb=%ld anon_kb=%ld width=%d height=%d title=%s\n",
                 msSince(start, *mapped), msSince(start, *frame), mapCpu.allMs, frameCpu.allMs,
-                frameCpu.mainMs, frameCpu.queueMs, frameCpu.faults, changes, lateChanges,
-                lateChanges ? msSince(start, lastLate) : -1.0, memory.rssKb, memory.pssKb,
-                memory.anonKb, area.width, area.height, title.c_str());
+                frameCpu.mainMs, frameCpu.queueMs, frameCpu.faults, frameCpu.threads, changes,
+                lateChanges, lateChanges ? msSince(start, lastLate) : -1.0, memory.rssKb,
+                memory.pssKb, memory.anonKb, area.width, area.height, title.c_str());
     return 0;
 }
