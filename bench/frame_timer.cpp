@@ -10,7 +10,7 @@
 //   frame_main_queue_ms=.. frame_faults=.. frame_threads=.. damage=.. late_damage=.. late_ms=..
 //   rss_kb=.. pss_kb=.. anon_kb=.. width=.. height=.. title=..
 // The CPU figures are the time all of PROGRAM's threads had run at the map and at the last
-// change, which a busy machine disturbs far less than the times on the clock; for the main
+// change, which a busy machine disturbs less than the times on the clock; for the main
 // thread alone, up to the last change, its time on a CPU and its time ready but waiting for
 // one (the rest of frame_ms it was blocked: on the X server, the bus, a disk); and the minor
 // page faults of the process up to then, a count of the memory it touched, which load does
