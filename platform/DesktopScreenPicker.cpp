@@ -11,18 +11,8 @@ DesktopScreenPicker::DesktopScreenPicker(QWidget* window, QObject* parent)
     : ScreenPicker(parent), window_(window) {
     if (X11ScreenPicker::runsOnX11()) {
         x11_ = new X11ScreenPicker(this);
-        connect(x11_, &ScreenPicker::picked, this, [this](int tag, int32_t colour) {
-            finish();
-            Q_EMIT picked(tag, colour);
-        });
-        connect(x11_, &ScreenPicker::cancelled, this, [this](int tag) {
-            finish();
-            Q_EMIT cancelled(tag);
-        });
-        connect(x11_, &ScreenPicker::failed, this, [this](int tag) {
-            finish();
-            Q_EMIT failed(tag);
-        });
+        passOn(x11_);
+        connect(x11_, &ScreenPicker::failed, this, [this](int tag) { end(Outcome::Failed, tag); });
         return;
     }
     // Connecting to the session bus is left until the window is up.
@@ -61,14 +51,7 @@ PortalColorPicker* DesktopScreenPicker::portal() {
         return portal_;
     }
     portal_ = new PortalColorPicker(QDBusConnection::sessionBus(), window_.data(), this);
-    connect(portal_, &ScreenPicker::picked, this, [this](int tag, int32_t colour) {
-        finish();
-        Q_EMIT picked(tag, colour);
-    });
-    connect(portal_, &ScreenPicker::cancelled, this, [this](int tag) {
-        finish();
-        Q_EMIT cancelled(tag);
-    });
+    passOn(portal_);
     connect(portal_, &ScreenPicker::failed, this, &DesktopScreenPicker::onPortalFailed);
     if (!x11_) {
         connect(portal_, &ScreenPicker::availabilityChanged, this,
@@ -82,10 +65,17 @@ void DesktopScreenPicker::onPortalFailed(int tag) {
         x11_->start(tag);
         return;
     }
-    finish();
-    Q_EMIT failed(tag);
+    end(Outcome::Failed, tag);
 }
 
-void DesktopScreenPicker::finish() {
+void DesktopScreenPicker::passOn(ScreenPicker* inner) {
+    connect(inner, &ScreenPicker::picked, this,
+            [this](int tag, int32_t colour) { end(Outcome::Picked, tag, colour); });
+    connect(inner, &ScreenPicker::cancelled, this,
+            [this](int tag) { end(Outcome::Cancelled, tag); });
+}
+
+void DesktopScreenPicker::end(Outcome outcome, int tag, int32_t colour) {
     running_ = false;
+    report(outcome, tag, colour);
 }

@@ -28,7 +28,9 @@ public:
 private:
     PortalColorPicker* portal();
     void onPortalFailed(int tag);
-    void finish();
+    // An inner picker's picks and cancels end this pick too; failures each handle their own.
+    void passOn(ScreenPicker* inner);
+    void end(Outcome outcome, int tag, int32_t colour = 0);
 
     QPointer<QWidget> window_;
     PortalColorPicker* portal_ = nullptr;

@@ -303,17 +303,7 @@ void PortalColorPicker::closeRequests() {
 void PortalColorPicker::end(Outcome outcome, int32_t colour) {
     const int tag = tag_;
     reset();
-    switch (outcome) {
-    case Outcome::Picked:
-        Q_EMIT picked(tag, colour);
-        break;
-    case Outcome::Cancelled:
-        Q_EMIT cancelled(tag);
-        break;
-    case Outcome::Failed:
-        Q_EMIT failed(tag);
-        break;
-    }
+    report(outcome, tag, colour);
 }
 
 void PortalColorPicker::reset() {

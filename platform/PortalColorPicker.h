@@ -45,7 +45,6 @@ public:
 
 private:
     enum class State { Idle, CheckingVersion, Calling, Waiting };
-    enum class Outcome { Picked, Cancelled, Failed };
 
     QDBusPendingCallWatcher* askVersion();
     void onVersion(QDBusPendingCallWatcher* call);

@@ -21,6 +21,24 @@ public:
     // Whether a pick can succeed on this desktop; availabilityChanged tells of changes.
     virtual bool isAvailable() const = 0;
 
+protected:
+    enum class Outcome { Picked, Cancelled, Failed };
+
+    // The one signal that ends the pick with this tag.
+    void report(Outcome outcome, int tag, int32_t colourValue = 0) {
+        switch (outcome) {
+        case Outcome::Picked:
+            Q_EMIT picked(tag, colourValue);
+            break;
+        case Outcome::Cancelled:
+            Q_EMIT cancelled(tag);
+            break;
+        case Outcome::Failed:
+            Q_EMIT failed(tag);
+            break;
+        }
+    }
+
 Q_SIGNALS:
     // colourValue is red + 256 * green + 65536 * blue, exactly as on the screen.
     void picked(int tag, int32_t colourValue);

@@ -135,17 +135,7 @@ void X11ScreenPicker::release() {
 void X11ScreenPicker::end(Outcome outcome, int32_t colour) {
     release();
     running_ = false;
-    switch (outcome) {
-    case Outcome::Picked:
-        Q_EMIT picked(tag_, colour);
-        break;
-    case Outcome::Cancelled:
-        Q_EMIT cancelled(tag_);
-        break;
-    case Outcome::Failed:
-        Q_EMIT failed(tag_);
-        break;
-    }
+    report(outcome, tag_, colour);
 }
 
 bool X11ScreenPicker::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

@@ -37,8 +37,6 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    enum class Outcome { Picked, Cancelled, Failed };
-
     void grab();
     void release();
     void end(Outcome outcome, int32_t colour = 0);
