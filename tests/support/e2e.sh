@@ -350,7 +350,20 @@ client_pixel_is() {
 
 # Waits until the window shows its content: swatch 0, black, at the strip's top.
 wait_first_paint() {
-    wait_until 5 client_pixel_is 7 36 000000 || fail "the window shows no strip"
+    wait_until 10 client_pixel_is 7 36 000000 || fail "the window shows no strip"
+    # A slow machine shows the window while it paints: wait until two looks agree.
+    E2E_LAST_LOOK=
+    wait_until 10 window_is_still || fail "the window's picture does not settle"
+}
+
+# True when the main window's client area looks as it did at the previous call.
+window_is_still() {
+    snapshot "$E2E_TMP/still.txt"
+    local look
+    look=$(md5sum <"$E2E_TMP/still.txt")
+    [ "$look" = "${E2E_LAST_LOOK:-}" ] && return 0
+    E2E_LAST_LOOK=$look
+    return 1
 }
 
 # screenshot FILE: the whole screen as a picture.
