@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -212,4 +213,13 @@ std::unique_ptr<QApplication> openApplication(QtArguments& arguments) {
         qInstallMessageHandler(previousHandler);
     }
     return application;
+}
+
+bool displayTeardownMayHang() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void endProcess(int status) {
+    std::fflush(nullptr);
+    ::_exit(status);
 }

@@ -52,3 +52,12 @@ std::optional<std::string> displayInstanceKey(const std::string& platformName,
 // noDisplayMessage on standard error and ends the process with status 1, instead of Qt's
 // abort; what Qt prints while it starts is held back until then and shown only on success.
 std::unique_ptr<QApplication> openApplication(QtArguments& arguments);
+
+// Qt 6.4's Wayland display can hang for good as the application ends (its event thread stuck
+// in wl_display_read_events, which ~QWaylandDisplay waits for), most often right after a
+// click on its own decoration's close button. True while the application runs on Wayland.
+bool displayTeardownMayHang();
+
+// Ends the process with status at once: standard output and error flushed, no destructors and
+// no exit handlers, so nothing waits on the display.
+[[noreturn]] void endProcess(int status);

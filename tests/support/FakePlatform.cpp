@@ -7,13 +7,25 @@ void FakePlatform::setTopmost(QWidget* window, bool topmost) {
 }
 
 std::optional<QPoint> FakePlatform::normalPlacement(QWidget* window) const {
-    if (placementFails) {
+    if (placementFails || !reportPlace) {
         return std::nullopt;
     }
     if (placement) {
         return placement;
     }
     return window ? std::optional(window->frameGeometry().topLeft()) : std::nullopt;
+}
+
+void FakePlatform::watchFrame(QWidget*, std::function<void(const QMargins&)> framed) {
+    if (frame) {
+        framed(*frame);
+    }
+}
+
+void FakePlatform::activate(QWidget* window, const ActivationRequest& request) {
+    activations.emplace_back(window, request);
+    window->raise();
+    window->activateWindow();
 }
 
 bool FakePlatform::clipboardClear() {
@@ -61,5 +73,5 @@ void FakePlatform::openHelp(const QString& path, QWidget*) {
 
 Surface FakePlatform::desktopCopy(const QRect& rect) {
     desktopCopies.push_back(rect);
-    return makeSurface(rect.width(), rect.height(), desktopFill);
+    return makeSurface(rect.width(), rect.height(), copyDesktop ? desktopFill : 0xFFFFFFFFu);
 }
