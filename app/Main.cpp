@@ -2,7 +2,9 @@
 
 #include "app/Program.h"
 #include "app/Startup.h"
+#include "platform/ActivationRequest.h"
 #include "platform/DisplayConnection.h"
+#include "platform/PlatformChoice.h"
 #include "platform/ProgramInfo.h"
 #include "platform/QtPlatform.h"
 #include "platform/SingleInstance.h"
@@ -19,13 +21,20 @@ int Main(int argc, char** argv) {
     }
     // Taken before Qt removes its own options from the arguments.
     const std::string commandLine = commandLineText(argc, argv);
+    // On a Wayland desktop whose XWayland answers, X11 unless the user chose; before any
+    // thread starts, as the test forks.
+    choosePlatformBeforeQt();
+    // The launcher's tokens, before Qt's X11 platform removes DESKTOP_STARTUP_ID.
+    const ActivationRequest x11Launch = ActivationRequest::fromEnvironment(false);
+    const ActivationRequest waylandLaunch = ActivationRequest::fromEnvironment(true);
     // Qt reads only the options before a "--"; no display ends the program with one line.
     QtArguments qtArguments(argc, argv);
     const std::unique_ptr<QApplication> application = openApplication(qtArguments);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
-    std::unique_ptr<SingleInstance> instance =
-        SingleInstance::tryBecomePrimaryOnDisplay(QStringLiteral("Tintwell"), qtArguments);
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    std::unique_ptr<SingleInstance> instance = SingleInstance::tryBecomePrimaryOnDisplay(
+        QStringLiteral("Tintwell"), qtArguments, wayland ? waylandLaunch : x11Launch);
     if (!instance) {
         return 0;
     }
@@ -42,6 +51,11 @@ int Main(int argc, char** argv) {
 
     // 12. The event loop; shutdown ends it, and the About window goes with the program.
     const int status = QApplication::exec();
+    if (displayTeardownMayHang()) {
+        // Everything is written by now; only the lock and the socket are the program's to end.
+        instance.reset();
+        endProcess(status);
+    }
     program.reset();
     return status;
 }

@@ -23,7 +23,8 @@ void applyOptions(frmmain& window, const Options& options) {
     window.MnuTag->setChecked(options.tagOn);
     window.MnuTOption[options.tagCase]->setChecked(true);
     window.MnuChild->setChecked(options.lowerOn);
-    window.MnuFront->setChecked(options.frontOn);
+    // Unavailable, it stays unchecked; shutdown writes the saved value back as it was read.
+    window.MnuFront->setChecked(options.frontOn && window.MnuFront->isEnabled());
 }
 
 Options checkedOptions(const frmmain& window) {
@@ -35,12 +36,11 @@ Options checkedOptions(const frmmain& window) {
     return options;
 }
 
-void bringForward(QWidget* window) {
+void bringForward(Platform& platform, QWidget* window, const ActivationRequest& request) {
     if (window->isMinimized()) {
         window->showNormal();
     }
-    window->raise();
-    window->activateWindow();
+    platform.activate(window, request);
 }
 
 } // namespace
@@ -70,6 +70,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     if (!p.iniFile_.empty()) {
         ReadIni(p.iniFile_, p.IniData);
     }
+    p.asRead_ = p.IniData;
 
     // 4. Main window, hidden, and its strip images.
     p.main_ = std::make_unique<frmmain>(platform, p.module_);
@@ -100,7 +101,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     // 10. Layout.
     main.layoutControls();
 
-    p.about_ = std::make_unique<frmabout>(platform);
+    p.about_ = std::make_unique<frmabout>(platform, &main);
     frmabout& about = *p.about_;
     connect(&about, &frmabout::splashFinished, &p, &Program::showMainWindow);
     connect(&main, &frmmain::aboutRequested, &about, &frmabout::showAbout);
@@ -132,24 +133,25 @@ void Program::shutdown() {
     }
     captureSettings(IniData, checkedOptions(*main_), normal, own.x() * display.twipsPerPixelX,
                     own.y() * display.twipsPerPixelY, twipsOf(display));
+    keepAsRead(IniData, asRead_, {!platform_.canReportPlace(), !platform_.canKeepAbove()});
     if (!iniFile_.empty()) {
         WriteIni(iniFile_, IniData);
     }
     Q_EMIT finished(0);
 }
 
-void Program::bringToFront() {
+void Program::bringToFront(const ActivationRequest& request) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        bringForward(modal);
+        bringForward(platform_, modal, request);
         return;
     }
     if (main_->isVisible()) {
-        bringForward(main_.get());
+        bringForward(platform_, main_.get(), request);
         return;
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowType() != Qt::Popup) {
-            bringForward(window);
+            bringForward(platform_, window, request);
             return;
         }
     }

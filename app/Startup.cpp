@@ -11,7 +11,10 @@ const char* const kUsage = "Usage: tintwell [--help] [--version] [--] [/pas]\n"
                            "  /pas       start without the splash window\n"
                            "  --help     show this help and exit\n"
                            "  --version  show the version and exit\n"
-                           "  --         end of options: what follows is the command line\n";
+                           "  --         end of options: what follows is the command line\n"
+                           "On a Wayland desktop whose X server (XWayland) answers, Tintwell runs\n"
+                           "as an X11 program, which keeps its place and can stay on top; set\n"
+                           "QT_QPA_PLATFORM=wayland (or xcb) to choose yourself.\n";
 
 bool skipsSplash(const std::string& commandLine) {
     const std::size_t start = commandLine.find_first_not_of(' ');

@@ -6,6 +6,7 @@
 #include "ui/main/MaskedBlit.h"
 
 #include <QImage>
+#include <QWindow>
 
 #include <chrono>
 #include <cmath>
@@ -46,8 +47,8 @@ int randomBelow(int n) {
     return std::min(n - 1, int(std::floor(n * r)));
 }
 
-frmabout::frmabout(Platform& platform)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), platform_(platform) {
+frmabout::frmabout(Platform& platform, QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), platform_(platform), owner_(owner) {
     setObjectName(QStringLiteral("frmabout"));
     setWindowTitle(QStringLiteral("About"));
     setModal(false);
@@ -223,6 +224,13 @@ void frmabout::CmdOk_Click() {
 }
 
 void frmabout::showAbout() {
+    // A transient child of the main window, which a compositor keeps over it and does not list
+    // as a window of its own; set on the native windows only, so the two widgets' trees stay
+    // apart.
+    if (owner_ && owner_->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
     setModal(true);
     exec();
     setModal(false);

@@ -202,6 +202,12 @@ void frmmain::createMenu() {
     MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), QStringLiteral("小文字でコピー"), true);
     separator(MnuSetting, QStringLiteral("bar01"));
     MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), QStringLiteral("常に手前"), true);
+    // Offered only where the desktop keeps a window above others; elsewhere it says why not.
+    if (!platform_.canKeepAbove()) {
+        MnuFront->setEnabled(false);
+        MnuFront->setToolTip(tr("このデスクトップでは使えません"));
+        MnuSetting->setToolTipsVisible(true);
+    }
     MnuCss = item(MnuPopup, QStringLiteral("MnuCss"), QStringLiteral("CSSをコピー"), false);
     separator(MnuPopup, QStringLiteral("bar02"));
     MnuHelp = item(MnuPopup, QStringLiteral("MnuHelp"), QStringLiteral("ヘルプ"), false);
@@ -326,19 +332,28 @@ void frmmain::closeEvent(QCloseEvent* event) {
     Q_EMIT unloading();
 }
 
-// The window manager adds its frame only once the window is mapped; then the client
-// area is sized so the whole window comes to 136 x 547 where the frame allows it.
-void frmmain::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (!outerSizeFitted_ && isVisible() && frameGeometry().size() != size()) {
-        outerSizeFitted_ = true;
-        fitOuterSize();
+// The desktop's frame is known only once the window is shown; then the client area is sized
+// so the whole window comes to 136 x 547 where the frame allows it.
+void frmmain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!frameWatched_) {
+        frameWatched_ = true;
+        platform_.watchFrame(this, [this](const QMargins& frame) { fitOuterSize(frame); });
     }
 }
 
-void frmmain::fitOuterSize() {
-    const int frameWidth = frameGeometry().width() - width();
-    const int frameHeight = frameGeometry().height() - height();
+void frmmain::fitOuterSize(const QMargins& frame) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
     setFixedSize(std::max(kClientMinWidth, kOuterWidth - frameWidth),
                  std::max(kClientMinHeight, kOuterHeight - frameHeight));
+}
+
+// Qt's own Wayland decoration offers maximise whatever the window's flags say; the window
+// takes it back at once, so it neither moves nor grows.
+void frmmain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    QWidget::changeEvent(event);
 }
