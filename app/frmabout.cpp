@@ -97,6 +97,8 @@ void frmabout::Form_Load() {
     loaded_ = true;
     const double tppX = platform_.screen().twipsPerPixelX;
     lbl01[0]->move(220, 110);
+    // The version keeps within the window from where it starts.
+    lbl01[0]->setFitWidth(kWidth - 220);
     lbl01[0]->setCaption(QString::fromStdString(versionText(kVersionMajor, kVersionMinor)));
     lbl01[1]->place({110, 173, 165, 27});
     lbl01[0]->setFontPointSize(int(std::floor(tppX / 15 * 12)));

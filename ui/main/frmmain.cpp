@@ -295,6 +295,8 @@ void frmmain::layoutControls() {
     lblcolor[1]->place({56, 14, 49, 16});
     picmain[0]->place(0, 32, 113, 305);
     for (int i = 0; i < 4; ++i) {
+        // The selected sample's border must enclose its whole text.
+        lblmoji[i]->setFitWidth(70 - 2 * Label::kBorderWidth);
         lblmoji[i]->place({32, 20 * i, 70, 18});
     }
     Lstcolor->setGeometry(34, 164, 73, 137);
