@@ -213,6 +213,15 @@ wl_parent_title() {
     wl_toplevels "$1" | awk -F'\t' -v t="$2" '$1 == t { p = $2 } END { print p }'
 }
 
+# wl_events LOG INTERFACE.EVENT: the argument list of each such event the client received.
+wl_events() {
+    local interface=${2%%.*} event=${2#*.}
+    sed -n "s/^\[[ 0-9.]*\] *${interface}@[0-9]*\.${event}(\(.*\))\$/\1/p" "$1"
+}
+
+# wl_has_toplevel LOG TITLE: the client has created a toplevel titled TITLE.
+wl_has_toplevel() { (($(wl_count_toplevels "$1" "$2") >= 1)); }
+
 # --- Pictures ------------------------------------------------------------------------------
 
 # wl_screenshot FILE: the whole output, as weston renders it.
@@ -235,6 +244,26 @@ wl_window_rect() {
     convert "$1" -fill "#$WL_DESKTOP" -draw "rectangle $corner $WL_OUTPUT_WIDTH,$WL_OUTPUT_HEIGHT" \
         -fill black -opaque "#$WL_DESKTOP" -fill white +opaque black -format '%@\n' info: |
         sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
+}
+
+# wl_expect_white_splash FILE WHAT: the one window on a screenshot is the 280 x 200 splash on
+# its white ground: white everywhere but where the logo lies (37,50 205 x 99), which holds it.
+wl_expect_white_splash() {
+    local x y width height other
+    read -r x y width height < <(wl_window_rect "$1")
+    ((${width:-0} == 280 && ${height:-0} == 200)) ||
+        fail "$2: the splash shows as ${width:-?} x ${height:-?} at ${x:-?},${y:-?}"
+    other=0
+    local rect
+    for rect in "0 0 280 50" "0 149 280 51" "0 50 37 99" "242 50 38 99"; do
+        read -r rx ry rw rh <<<"$rect"
+        other=$((other + $(count_other "$1" $((x + rx)) $((y + ry)) "$rw" "$rh" FFFFFF)))
+    done
+    ((other == 0)) || fail "$2: $other pixels of the splash away from the logo are not white"
+    crop "$1" $((x + 37)) $((y + 50)) 205 99 "$E2E_TMP/logo-shown.png"
+    convert "$WL_IMAGES/logo.png" -alpha off "$E2E_TMP/logo-expected.png"
+    other=$(differing "$E2E_TMP/logo-shown.png" "$E2E_TMP/logo-expected.png")
+    ((other == 0)) || fail "$2: $other pixels of the logo differ from the logo"
 }
 
 # --- Input, with --input --------------------------------------------------------------------
@@ -277,6 +306,33 @@ wl_drag() {
     sleep 0.1
     wl_xdotool mouseup 1
 }
+
+# A popup menu of a client started with wl_start_app, its places told by the compositor; keys
+# reach a popup once it is mapped, a moment after the compositor placed it.
+wl_popups_placed() { wl_events "$1" xdg_popup.configure | wc -l; }
+wl_popups_closed() { wl_count_requests "$1" xdg_popup.destroy; }
+wl_popup_placed_after() { (($(wl_popups_placed "$1") > $2)); }
+
+# wl_open_popup LOG X Y: a right click at output pixel (X, Y) opens the client's popup menu.
+wl_open_popup() {
+    local before
+    before=$(wl_popups_placed "$1")
+    wl_click "$2" "$3" 3
+    wait_until 5 wl_popup_placed_after "$1" "$before" || fail "no popup menu at $2,$3"
+    sleep 0.2
+}
+
+# wl_open_submenu LOG: Down and Right open the submenu of the popup menu's first item.
+wl_open_submenu() {
+    local before
+    before=$(wl_popups_placed "$1")
+    wl_xdotool key Down Right
+    wait_until 5 wl_popup_placed_after "$1" "$before" || fail "the submenu did not open"
+    sleep 0.2
+}
+
+# Every popup the client showed is gone.
+wl_no_popup() { (($(wl_popups_closed "$1") >= $(wl_popups_placed "$1"))); }
 
 # Qt 6.4's own Wayland decoration ("bradient") draws a 3/30/3/3 frame and, whatever the
 # window's flags, three 18-pixel buttons centred 15 pixels below the frame's top: close 17,
