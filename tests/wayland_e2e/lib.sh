@@ -246,24 +246,20 @@ wl_window_rect() {
         sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
 }
 
-# wl_expect_white_splash FILE WHAT: the one window on a screenshot is the 280 x 200 splash on
-# its white ground: white everywhere but where the logo lies (37,50 205 x 99), which holds it.
+# wl_expect_white_splash FILE X Y WHAT: the 280 x 200 splash at output pixel (X, Y) of a
+# screenshot shows its white ground everywhere but where the logo lies (37,50 205 x 99), and
+# there the logo (WL_IMAGES is the folder of the program's pictures).
 wl_expect_white_splash() {
-    local x y width height other
-    read -r x y width height < <(wl_window_rect "$1")
-    ((${width:-0} == 280 && ${height:-0} == 200)) ||
-        fail "$2: the splash shows as ${width:-?} x ${height:-?} at ${x:-?},${y:-?}"
-    other=0
-    local rect
+    local file=$1 x=$2 y=$3 other=0 rect rx ry rw rh
     for rect in "0 0 280 50" "0 149 280 51" "0 50 37 99" "242 50 38 99"; do
         read -r rx ry rw rh <<<"$rect"
-        other=$((other + $(count_other "$1" $((x + rx)) $((y + ry)) "$rw" "$rh" FFFFFF)))
+        other=$((other + $(count_other "$file" $((x + rx)) $((y + ry)) "$rw" "$rh" FFFFFF)))
     done
-    ((other == 0)) || fail "$2: $other pixels of the splash away from the logo are not white"
-    crop "$1" $((x + 37)) $((y + 50)) 205 99 "$E2E_TMP/logo-shown.png"
+    ((other == 0)) || fail "$4: $other pixels of the splash away from the logo are not white"
+    crop "$file" $((x + 37)) $((y + 50)) 205 99 "$E2E_TMP/logo-shown.png"
     convert "$WL_IMAGES/logo.png" -alpha off "$E2E_TMP/logo-expected.png"
     other=$(differing "$E2E_TMP/logo-shown.png" "$E2E_TMP/logo-expected.png")
-    ((other == 0)) || fail "$2: $other pixels of the logo differ from the logo"
+    ((other == 0)) || fail "$4: $other pixels of the logo differ from the logo"
 }
 
 # --- Input, with --input --------------------------------------------------------------------

@@ -24,7 +24,11 @@ wl_park_pointer
 sleep 0.4
 wl_screenshot "$E2E_TMP/splash.png"
 wl_has_toplevel "$log" Tintwell && fail "the main window came during the logo"
-wl_expect_white_splash "$E2E_TMP/splash.png" "natively on Wayland"
+# The compositor placed it; it is the one window shown.
+read -r sx sy swidth sheight < <(wl_window_rect "$E2E_TMP/splash.png")
+((${swidth:-0} == 280 && ${sheight:-0} == 200)) ||
+    fail "the splash shows as ${swidth:-?} x ${sheight:-?} at ${sx:-?},${sy:-?}"
+wl_expect_white_splash "$E2E_TMP/splash.png" "$sx" "$sy" "natively on Wayland"
 
 wait_until 10 wl_has_toplevel "$log" Tintwell || fail "no main toplevel after the splash"
 fitted() {
