@@ -127,6 +127,7 @@ stop_weston() {
 # and event on standard error.
 
 # wl_start_app [ARGS...]: start_app with the Wayland protocol log; sets WL_APP_LOG.
+# shellcheck disable=SC2120 # some tests start it without arguments
 wl_start_app() {
     export WAYLAND_DEBUG=1
     start_app "$@"
