@@ -82,9 +82,13 @@ void FrameWatch::poll() {
             finish(reading->frameExtents);
         }
     } else if (reading->reparented()) {
+        // A place the manager has not taken yet, or took elsewhere, teaches nothing; a later
+        // one may.
         if (unchanged >= kSettledMs) {
             place_.settled(*reading);
-            finish(place_.frame(*reading));
+            if (const std::optional<QMargins> frame = place_.frame(*reading)) {
+                finish(frame);
+            }
         }
     } else if (unchanged >= kUnframedMs) {
         finish(QMargins());

@@ -319,13 +319,29 @@ wl_open_popup() {
     sleep 0.2
 }
 
-# wl_open_submenu LOG: Down and Right open the submenu of the popup menu's first item.
+# wl_open_submenu LOG: Down and Right open the submenu of the popup menu's first item. weston
+# at times refuses the submenu's grab at once (popup_done before its first configure, which the
+# log then shows as discarded); Right then asks again.
+wl_popups_made() { wl_count_requests "$1" xdg_surface.get_popup; }
+wl_popups_refused() { grep -c 'xdg_popup@[0-9]*\.popup_done()' "$1" || true; }
+wl_submenu_answered() {
+    wl_popup_placed_after "$1" "$2" || (($(wl_popups_refused "$1") > $3))
+}
 wl_open_submenu() {
-    local before
-    before=$(wl_popups_placed "$1")
-    wl_xdotool key Down Right
-    wait_until 5 wl_popup_placed_after "$1" "$before" || fail "the submenu did not open"
-    sleep 0.2
+    local placed refused made key=Down attempt
+    for attempt in 1 2 3; do
+        placed=$(wl_popups_placed "$1")
+        refused=$(wl_popups_refused "$1")
+        made=$(wl_popups_made "$1")
+        wl_xdotool key $key Right
+        key=
+        wait_until 5 wl_submenu_answered "$1" "$placed" "$refused" ||
+            fail "the submenu did not open ($(($(wl_popups_made "$1") - made)) made)"
+        sleep 0.2
+        (($(wl_popups_refused "$1") > refused)) || return 0
+        e2e_log "weston refused the submenu (attempt $attempt)"
+    done
+    fail "weston refused the submenu three times"
 }
 
 # Every popup the client showed is gone.
