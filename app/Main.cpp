@@ -21,14 +21,16 @@ int Main(int argc, char** argv) {
     }
     // Taken before Qt removes its own options from the arguments.
     const std::string commandLine = commandLineText(argc, argv);
-    // On a Wayland desktop whose XWayland answers, X11 unless the user chose; before any
-    // thread starts, as the test forks.
-    choosePlatformBeforeQt();
+    // Qt reads only the options before a "--"; no display ends the program with one line.
+    QtArguments qtArguments(argc, argv);
+    // On a Wayland desktop whose XWayland answers, X11 unless the user chose a platform;
+    // before any thread starts, since the test of the X server forks.
+    if (qtArguments.platformOption().empty()) {
+        choosePlatformBeforeQt();
+    }
     // The launcher's tokens, before Qt's X11 platform removes DESKTOP_STARTUP_ID.
     const ActivationRequest x11Launch = ActivationRequest::fromEnvironment(false);
     const ActivationRequest waylandLaunch = ActivationRequest::fromEnvironment(true);
-    // Qt reads only the options before a "--"; no display ends the program with one line.
-    QtArguments qtArguments(argc, argv);
     const std::unique_ptr<QApplication> application = openApplication(qtArguments);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
