@@ -47,8 +47,35 @@ FrameWatch::FrameWatch(QWidget* window, bool windowManager, Framed framed)
     timer_.start();
 }
 
+std::optional<RootPlace> FrameWatch::read() const {
+    std::optional<RootPlace> reading = RootPlace::read(window_->windowHandle());
+    const qreal ratio = window_->devicePixelRatio();
+    if (!reading || ratio == 1) {
+        return reading;
+    }
+    // The server counts device pixels; the window's place and size are in Qt's scaled ones.
+    const auto scaled = [ratio](int value) {
+        return qRound(value / ratio);
+    };
+    const auto point = [&](QPoint p) {
+        return QPoint(scaled(p.x()), scaled(p.y()));
+    };
+    reading->client = point(reading->client);
+    reading->clientSize =
+        QSize(scaled(reading->clientSize.width()), scaled(reading->clientSize.height()));
+    reading->topLevel =
+        QRect(point(reading->topLevel.topLeft()),
+              QSize(scaled(reading->topLevel.width()), scaled(reading->topLevel.height())));
+    if (reading->frameExtents) {
+        const QMargins& e = *reading->frameExtents;
+        reading->frameExtents =
+            QMargins(scaled(e.left()), scaled(e.top()), scaled(e.right()), scaled(e.bottom()));
+    }
+    return reading;
+}
+
 std::optional<QPoint> FrameWatch::outer() const {
-    const std::optional<RootPlace> reading = RootPlace::read(window_->windowHandle());
+    const std::optional<RootPlace> reading = read();
     if (!reading) {
         return std::nullopt;
     }
@@ -62,7 +89,7 @@ std::optional<QPoint> FrameWatch::outer() const {
 }
 
 void FrameWatch::poll() {
-    const std::optional<RootPlace> reading = RootPlace::read(window_->windowHandle());
+    const std::optional<RootPlace> reading = read();
     if (sinceShown_.elapsed() >= kGiveUpMs) {
         finish(reading ? place_.frame(*reading) : std::nullopt);
         return;

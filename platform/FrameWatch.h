@@ -33,6 +33,8 @@ public:
 
 private:
     FrameWatch(QWidget* window, bool windowManager, Framed framed);
+    // A reading of the server in the window's own (scaled) pixels.
+    std::optional<RootPlace> read() const;
     void poll();
     void finish(const std::optional<QMargins>& frame);
 
