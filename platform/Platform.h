@@ -55,6 +55,9 @@ public:
     // right, bottom) that the desktop draws around it, as soon as that is known; never when it
     // cannot be known.
     virtual void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) = 0;
+    // Call as a fixed-size window is first shown: it stays out of the maximised state, which
+    // some desktops offer whatever the window says.
+    virtual void keepNormal(QWidget* window) = 0;
     // Brings a window to the front and gives it the focus, with the token a later launch's
     // launcher gave it, so that a desktop that guards its focus lets it.
     virtual void activate(QWidget* window, const ActivationRequest& request) = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/FrameWatch.h"
 #include "platform/HelpViewer.h"
+#include "platform/MaximiseRefusal.h"
 #include "platform/PaletteMime.h"
 #include "platform/X11Activation.h"
 
@@ -129,6 +130,12 @@ void QtPlatform::watchFrame(QWidget* window, std::function<void(const QMargins&)
             framed(handle->frameMargins());
         }
     });
+}
+
+void QtPlatform::keepNormal(QWidget* window) {
+    // weston ends a client that stays smaller than the maximised size it configured.
+    new MaximiseRefusal(window,
+                        QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
 }
 
 void QtPlatform::activate(QWidget* window, const ActivationRequest& request) {

@@ -17,6 +17,7 @@ public:
     void setTopmost(QWidget* window, bool topmost) override;
     std::optional<QPoint> normalPlacement(QWidget* window) const override;
     void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) override;
+    void keepNormal(QWidget* window) override;
     void activate(QWidget* window, const ActivationRequest& request) override;
     bool clipboardClear() override;
     bool clipboardSetText(const QString& text) override;

@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include "platform/MaximiseRefusal.h"
+
 #include <QWidget>
 
 void FakePlatform::setTopmost(QWidget* window, bool topmost) {
@@ -20,6 +22,11 @@ void FakePlatform::watchFrame(QWidget*, std::function<void(const QMargins&)> fra
     if (frame) {
         framed(*frame);
     }
+}
+
+// The real refusal, as on a desktop that does not insist on its maximised size.
+void FakePlatform::keepNormal(QWidget* window) {
+    new MaximiseRefusal(window, false);
 }
 
 void FakePlatform::activate(QWidget* window, const ActivationRequest& request) {

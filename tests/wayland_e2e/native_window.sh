@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program natively on Wayland, under weston with an input seat: a start with always-on-top
 # saved creates the main toplevel once and shows the splash on white; the outer size follows
-# Qt's own 3/30/3/3 frame; the About box is the main window's child; 常に手前 is disabled, and
+# Qt's own 3/30/3/3 frame and its maximise button changes nothing; the About box is the main window's child; 常に手前 is disabled, and
 # pressing it creates nothing; 終了 writes the saved place and always-on-top back as they were
 # read. Run as `native_window.sh TINTWELL IMAGES_DIR`.
 set -euo pipefail
@@ -46,6 +46,18 @@ wl_screenshot "$E2E_TMP/main.png"
 read -r x y width height < <(wl_window_rect "$E2E_TMP/main.png")
 ((width == 136 && height == 550)) ||
     fail "the window shows as ${width:-?} x ${height:-?}, expected 136 x 550"
+
+# Qt 6.4's decoration draws a maximise button whatever the window's flags; pressed, the window
+# takes the state back and neither moves nor grows.
+read -r bx by < <(qt_decoration_maximise "$x" "$y" "$width" "$height")
+wl_click "$bx" "$by"
+unmaximised() { (($(wl_count_requests "$log" xdg_toplevel.unset_maximized) >= 1)); }
+wait_until 5 unmaximised || fail "the window stayed maximised"
+wl_park_pointer
+sleep 0.3
+wl_screenshot "$E2E_TMP/after-maximise.png"
+[ "$(wl_window_rect "$E2E_TMP/after-maximise.png")" = "$x $y $width $height" ] ||
+    fail "the maximise button moved or resized the window to $(wl_window_rect "$E2E_TMP/after-maximise.png")"
 
 one_main_toplevel() {
     local count

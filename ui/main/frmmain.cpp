@@ -338,8 +338,9 @@ void frmmain::closeEvent(QCloseEvent* event) {
 // so the whole window comes to 136 x 547 where the frame allows it.
 void frmmain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!frameWatched_) {
-        frameWatched_ = true;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        platform_.keepNormal(this);
         platform_.watchFrame(this, [this](const QMargins& frame) { fitOuterSize(frame); });
     }
 }
@@ -349,13 +350,4 @@ void frmmain::fitOuterSize(const QMargins& frame) {
     const int frameHeight = frame.top() + frame.bottom();
     setFixedSize(std::max(kClientMinWidth, kOuterWidth - frameWidth),
                  std::max(kClientMinHeight, kOuterHeight - frameHeight));
-}
-
-// Qt's own Wayland decoration offers maximise whatever the window's flags say; the window
-// takes it back at once, so it neither moves nor grows.
-void frmmain::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    }
-    QWidget::changeEvent(event);
 }

@@ -129,7 +129,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
@@ -153,5 +152,5 @@ private:
     // Built once the controls they work on exist.
     std::unique_ptr<HistoryListBox> history_;
     std::unique_ptr<PaletteStrip> strip_;
-    bool frameWatched_ = false;
+    bool shownOnce_ = false;
 };
