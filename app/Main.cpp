@@ -3,7 +3,9 @@
 #include "app/Application.h"
 #include "app/Program.h"
 #include "app/Startup.h"
+#include "platform/ActivationRequest.h"
 #include "platform/DisplayConnection.h"
+#include "platform/PlatformChoice.h"
 #include "platform/ProgramInfo.h"
 #include "platform/QtPlatform.h"
 #include "platform/SignalNotifier.h"
@@ -25,6 +27,14 @@ int Main(int argc, char** argv) {
     const std::string commandLine = commandLineText(argc, argv);
     // Qt reads only the options before a "--"; no display ends the program with one line.
     QtArguments qtArguments(argc, argv);
+    // On a Wayland desktop whose XWayland answers, X11 unless the user chose a platform;
+    // before any thread starts, since the test of the X server forks.
+    if (qtArguments.platformOption().empty()) {
+        choosePlatformBeforeQt();
+    }
+    // The launcher's tokens, before Qt's X11 platform removes DESKTOP_STARTUP_ID.
+    const ActivationRequest x11Launch = ActivationRequest::fromEnvironment(false);
+    const ActivationRequest waylandLaunch = ActivationRequest::fromEnvironment(true);
     const std::unique_ptr<QApplication> made =
         openApplication(qtArguments, [](int& qtArgc, char** qtArgv) {
             return std::make_unique<Application>(qtArgc, qtArgv);
@@ -34,8 +44,9 @@ int Main(int argc, char** argv) {
     watchForDisplayLoss(&RecordKeeper::saveLive);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
-    std::unique_ptr<SingleInstance> instance =
-        SingleInstance::tryBecomePrimaryOnDisplay(QStringLiteral("Tintwell"), qtArguments);
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    std::unique_ptr<SingleInstance> instance = SingleInstance::tryBecomePrimaryOnDisplay(
+        QStringLiteral("Tintwell"), qtArguments, wayland ? waylandLaunch : x11Launch);
     if (!instance) {
         return 0;
     }
@@ -58,6 +69,11 @@ int Main(int argc, char** argv) {
 
     // 12. The event loop; shutdown ends it, and the About window goes with the program.
     const int status = QApplication::exec();
+    if (displayTeardownMayHang()) {
+        // Everything is written by now; only the lock and the socket are the program's to end.
+        instance.reset();
+        endProcess(status);
+    }
     program.reset();
     return status;
 }

@@ -31,7 +31,8 @@ void applyOptions(frmmain& window, const Options& options) {
     window.MnuTag->setChecked(options.tagOn);
     window.MnuTOption[options.tagCase]->setChecked(true);
     window.MnuChild->setChecked(options.lowerOn);
-    window.MnuFront->setChecked(options.frontOn);
+    // Unavailable, it stays unchecked; shutdown writes the saved value back as it was read.
+    window.MnuFront->setChecked(options.frontOn && window.MnuFront->isEnabled());
 }
 
 Options checkedOptions(const frmmain& window) {
@@ -43,12 +44,11 @@ Options checkedOptions(const frmmain& window) {
     return options;
 }
 
-void bringForward(QWidget* window) {
+void bringForward(Platform& platform, QWidget* window, const ActivationRequest& request) {
     if (window->isMinimized()) {
         window->showNormal();
     }
-    window->raise();
-    window->activateWindow();
+    platform.activate(window, request);
 }
 
 } // namespace
@@ -84,6 +84,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     if (!p.iniFile_.empty()) {
         ReadIni(p.iniFile_, p.IniData);
     }
+    p.asRead_ = p.IniData;
     p.keeper_ = std::make_unique<RecordKeeper>(p.iniFile_, p.IniData);
     p.programPath_ = options.programPath;
     // Only named here: the window reads it once its menu is first wanted.
@@ -120,7 +121,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     // 10. Layout.
     main.layoutControls();
 
-    p.about_ = std::make_unique<frmabout>(platform);
+    p.about_ = std::make_unique<frmabout>(platform, &main);
     frmabout& about = *p.about_;
     connect(&about, &frmabout::splashFinished, &p, &Program::showMainWindow);
     connect(&main, &frmmain::aboutRequested, &about, &frmabout::showAbout);
@@ -231,6 +232,8 @@ void Program::capture() {
         captureSettings(IniData, options, normal, own.x() * display.twipsPerPixelX,
                         own.y() * display.twipsPerPixelY, twipsOf(display));
     }
+    // What this desktop cannot give stays as it was read, for a desktop that can.
+    keepAsRead(IniData, asRead_, {!platform_.canReportPlace(), !platform_.canKeepAbove()});
     keeper_->capture(IniData);
 }
 
@@ -254,18 +257,18 @@ void Program::end() {
     main_->close();
 }
 
-void Program::bringToFront() {
+void Program::bringToFront(const ActivationRequest& request) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        bringForward(modal);
+        bringForward(platform_, modal, request);
         return;
     }
     if (main_->isVisible()) {
-        bringForward(main_.get());
+        bringForward(platform_, main_.get(), request);
         return;
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowType() != Qt::Popup) {
-            bringForward(window);
+            bringForward(platform_, window, request);
             return;
         }
     }

@@ -53,8 +53,8 @@ public:
     const std::filesystem::path& settingsFile() const { return iniFile_; }
 
     // Brings the window the user had in front last to the front: the About box while it is
-    // open, else the main window.
-    void bringToFront();
+    // open, else the main window; with the later launch's token where it brought one.
+    void bringToFront(const ActivationRequest& request = {});
 
     // Ends the program its ordinary way, whatever is open (About box, splash, menu, help): a
     // signal or the end of the session asks for this.
@@ -89,6 +89,8 @@ private:
     std::unique_ptr<QTranslator> translator_;
     Module module_;
     IniRecord IniData;
+    // The record as the file gave it, for the fields the desktop cannot honour.
+    IniRecord asRead_;
     std::filesystem::path iniFile_;
     // The screen as start-up measured it; the capture at shutdown converts with the same.
     DisplayMetrics display_;

@@ -12,13 +12,16 @@
 namespace {
 
 const char* const kContext = "Startup";
-const char* const kUsage =
-    QT_TRANSLATE_NOOP("Startup", "使い方: tintwell [--help] [--version] [--] [/pas]\n"
-                                 "Tintwell は Web ページの配色を Web セーフカラーから選びます。\n"
-                                 "  /pas       スプラッシュを出さずに起動する\n"
-                                 "  --help     この説明を表示して終了する\n"
-                                 "  --version  バージョンを表示して終了する\n"
-                                 "  --         オプションの終わり: 後に続くものがコマンドライン\n");
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "Startup", "使い方: tintwell [--help] [--version] [--] [/pas]\n"
+               "Tintwell は Web ページの配色を Web セーフカラーから選びます。\n"
+               "  /pas       スプラッシュを出さずに起動する\n"
+               "  --help     この説明を表示して終了する\n"
+               "  --version  バージョンを表示して終了する\n"
+               "  --         オプションの終わり: 後に続くものがコマンドライン\n"
+               "Wayland のデスクトップで X サーバー (XWayland) が応答するときは X11 の\n"
+               "プログラムとして動き、位置を保ち常に手前にできます。自分で選ぶには\n"
+               "QT_QPA_PLATFORM=wayland (または xcb) を設定します。\n");
 //: %1 is the option as given
 const char* const kUnknownOption =
     QT_TRANSLATE_NOOP("Startup", "tintwell: 不明なオプション '%1'\n");

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QImage>
+#include <QWindow>
 
 #include <chrono>
 #include <cmath>
@@ -47,8 +48,8 @@ int randomBelow(int n) {
     return std::min(n - 1, int(std::floor(n * r)));
 }
 
-frmabout::frmabout(Platform& platform)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), platform_(platform) {
+frmabout::frmabout(Platform& platform, QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), platform_(platform), owner_(owner) {
     setObjectName(QStringLiteral("frmabout"));
     setWindowTitle(QStringLiteral("About"));
     setModal(false);
@@ -97,6 +98,8 @@ void frmabout::Form_Load() {
     loaded_ = true;
     const double tppX = platform_.screen().twipsPerPixelX;
     lbl01[0]->move(220, 110);
+    // The version keeps within the window from where it starts.
+    lbl01[0]->setFitWidth(kWidth - 220);
     lbl01[0]->setCaption(QString::fromStdString(versionText(kVersionMajor, kVersionMinor)));
     lbl01[1]->place({110, 173, 165, 27});
     lbl01[0]->setFontPointSize(int(std::floor(tppX / 15 * 12)));
@@ -224,6 +227,13 @@ void frmabout::CmdOk_Click() {
 }
 
 void frmabout::showAbout() {
+    // A transient child of the main window, which a compositor keeps over it and does not list
+    // as a window of its own; set on the native windows only, so the two widgets' trees stay
+    // apart.
+    if (owner_ && owner_->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
     setModal(true);
     exec();
     setModal(false);

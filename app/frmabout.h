@@ -5,6 +5,7 @@
 #include "ui/controls/PictureBox.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,7 +25,8 @@ int randomBelow(int n);
 class frmabout : public QDialog {
     Q_OBJECT
 public:
-    explicit frmabout(Platform& platform);
+    // owner: the main window, whose transient child the About box is.
+    explicit frmabout(Platform& platform, QWidget* owner = nullptr);
 
     void Form_Load();
     // Centres the window on the screen, in twips as the screen reports them.
@@ -71,6 +73,7 @@ private:
     int loadImage(int image);
 
     Platform& platform_;
+    QPointer<QWidget> owner_;
     bool loaded_ = false;
     bool closeAllowed_ = false;
 };

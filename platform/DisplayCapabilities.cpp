@@ -102,6 +102,7 @@ DisplayCapabilities DisplayCapabilities::forX11(const X11Facts& facts,
         std::any_of(screenNames.begin(), screenNames.end(),
                     [](const QString& name) { return name.startsWith(QLatin1String("XWAYLAND")); });
     capabilities.keepAbove_ = facts.aboveState;
+    capabilities.windowManager_ = facts.windowManager;
     // Reading the root position works under any window manager and without one.
     capabilities.reportPlace_ = true;
     capabilities.copyDesktop_ = !capabilities.xwayland_;

@@ -38,10 +38,13 @@ public:
     // Copies the desktop's pixels. XWayland's root holds no desktop: it reads as black.
     bool canCopyDesktop() const { return copyDesktop_; }
     bool isXWayland() const { return xwayland_; }
+    // An X11 window manager runs, which may frame and place the program's windows.
+    bool hasWindowManager() const { return windowManager_; }
 
 private:
     bool keepAbove_ = false;
     bool reportPlace_ = false;
     bool copyDesktop_ = false;
     bool xwayland_ = false;
+    bool windowManager_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -244,4 +245,13 @@ void watchForDisplayLoss(void (*beforeExit)()) {
     if (!handlerBeforeWatch) {
         handlerBeforeWatch = qInstallMessageHandler(onDisplayMessage);
     }
+}
+
+bool displayTeardownMayHang() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void endProcess(int status) {
+    std::fflush(nullptr);
+    ::_exit(status);
 }

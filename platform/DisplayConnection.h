@@ -62,3 +62,11 @@ std::unique_ptr<QApplication> openApplication(QtArguments& arguments,
 // Wayland's, just before the process ends. Plain POSIX work only; it may run on Qt's Wayland
 // event thread.
 void watchForDisplayLoss(void (*beforeExit)());
+// Qt 6.4's Wayland display can hang for good as the application ends (its event thread stuck
+// in wl_display_read_events, which ~QWaylandDisplay waits for), most often right after a
+// click on its own decoration's close button. True while the application runs on Wayland.
+bool displayTeardownMayHang();
+
+// Ends the process with status at once: standard output and error flushed, no destructors and
+// no exit handlers, so nothing waits on the display.
+[[noreturn]] void endProcess(int status);

@@ -4,6 +4,12 @@ void OuterPlace::settled(const RootPlace& reading) {
     if (reading.frameExtents || !requested_) {
         return;
     }
+    // Its window's corner (less an invisible margin the same on every side) stands where the
+    // window was asked to: the manager has placed it there, not yet or elsewhere otherwise.
+    const QPoint margin = *requested_ - reading.topLevel.topLeft();
+    if (margin.x() != margin.y() || margin.x() < 0) {
+        return;
+    }
     const QPoint frame = reading.client - *requested_;
     if (frame.x() >= 0 && frame.y() >= 0 && frame.x() <= kLargestFrame &&
         frame.y() <= kLargestFrame) {

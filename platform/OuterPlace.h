@@ -16,7 +16,9 @@ public:
     // Where the window's outer corner was asked to be when it was shown.
     void requested(QPoint outer) { requested_ = outer; }
     // A reading taken once the window manager has placed the window (weston's takes a few
-    // milliseconds after the first expose), before the user can have moved it.
+    // milliseconds after the first expose), before the user can have moved it. Nothing is
+    // learnt from a manager that put the window elsewhere or has not placed it yet (weston's
+    // first holds its window at the root's corner, and places a window asked for 0,0 itself).
     void settled(const RootPlace& reading);
     QPoint outer(const RootPlace& reading) const;
     // The frame the window manager draws (left, top, right, bottom), for the outer size rule:

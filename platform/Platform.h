@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/ActivationRequest.h"
 #include "platform/Raster.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,10 +40,29 @@ public:
     virtual DisplayMetrics screen() const = 0;
     virtual DeviceDepth deviceDepth() const = 0;
 
-    // Neither moves, resizes nor activates the window.
+    // What the running desktop can do; a window offers only what it says.
+    // Keeps a window above the others (setTopmost does nothing where it cannot).
+    virtual bool canKeepAbove() const = 0;
+    // Reports where a window is (normalPlacement) and puts it back there when asked.
+    virtual bool canReportPlace() const = 0;
+    // Gives the desktop's pixels to desktopCopy.
+    virtual bool canCopyDesktop() const = 0;
+
+    // Neither moves, resizes nor activates the window, and never re-creates it.
     virtual void setTopmost(QWidget* window, bool topmost) = 0;
-    // The restored position of a window in pixels, also while it is minimised.
+    // The restored position of a window's outer corner in pixels, also while it is minimised;
+    // nothing where the desktop does not tell.
     virtual std::optional<QPoint> normalPlacement(QWidget* window) const = 0;
+    // Call as a window is first shown: framed then receives, once, the frame (left, top,
+    // right, bottom) that the desktop draws around it, as soon as that is known; never when it
+    // cannot be known.
+    virtual void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) = 0;
+    // Call as a fixed-size window is first shown: it stays out of the maximised state, which
+    // some desktops offer whatever the window says.
+    virtual void keepNormal(QWidget* window) = 0;
+    // Brings a window to the front and gives it the focus, with the token a later launch's
+    // launcher gave it, so that a desktop that guards its focus lets it.
+    virtual void activate(QWidget* window, const ActivationRequest& request) = 0;
 
     // Each returns false when the clipboard could not be taken.
     virtual bool clipboardClear() = 0;

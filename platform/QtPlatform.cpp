@@ -1,14 +1,18 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/DesktopScreenPicker.h"
+#include "platform/FrameWatch.h"
 #include "platform/HelpViewer.h"
+#include "platform/MaximiseRefusal.h"
 #include "platform/PaletteMime.h"
+#include "platform/X11Activation.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -83,28 +87,74 @@ DeviceDepth QtPlatform::deviceDepth() const {
     return depth;
 }
 
+const DisplayCapabilities& QtPlatform::capabilities() const {
+    if (!capabilities_) {
+        capabilities_ = DisplayCapabilities::detect();
+    }
+    return *capabilities_;
+}
+
 void QtPlatform::setTopmost(QWidget* window, bool topmost) {
-    if (!window->isVisible() || !setAboveState(window, topmost)) {
-        // Before the first map, or off X11, the hint is read when the window is shown.
-        const bool visible = window->isVisible();
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-        if (visible) {
-            window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-            window->show();
-            window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-        }
+    // QWidget::setWindowFlag would destroy and re-create the native window, which moves it,
+    // activates it and, on Wayland, makes it a new toplevel.
+    if (!canKeepAbove() || !window->windowHandle()) {
         return;
     }
-    // Keep Qt's idea of the flag in step without recreating the native window.
+    if (window->isVisible()) {
+        setAboveState(window, topmost);
+    }
+    // Keeps Qt's idea of the flag in step; on a QWindow it re-creates nothing.
     window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, topmost);
 }
 
 std::optional<QPoint> QtPlatform::normalPlacement(QWidget* window) const {
-    if (!window || !window->windowHandle()) {
+    if (!window || !window->windowHandle() || !canReportPlace()) {
         return std::nullopt;
     }
-    // A minimised X11 window keeps its geometry, so this is also where it will reappear.
+    // Qt follows the ConfigureNotify events a window manager sends, and some send none after
+    // a move: the server itself says where the window is. A minimised X11 window keeps its
+    // place, so this is also where it will reappear.
+    if (const FrameWatch* watch = FrameWatch::of(window)) {
+        return watch->outer();
+    }
     return window->frameGeometry().topLeft();
+}
+
+void QtPlatform::watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) {
+    if (x11Connection()) {
+        FrameWatch::start(window, capabilities().hasWindowManager(), std::move(framed));
+        return;
+    }
+    // Qt's own decoration on Wayland: its margins are known once show() has returned.
+    QTimer::singleShot(0, window, [window, framed = std::move(framed)] {
+        if (const QWindow* handle = window->windowHandle()) {
+            framed(handle->frameMargins());
+        }
+    });
+}
+
+void QtPlatform::keepNormal(QWidget* window) {
+    // weston ends a client that stays smaller than the maximised size it configured.
+    new MaximiseRefusal(window,
+                        QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+}
+
+void QtPlatform::activate(QWidget* window, const ActivationRequest& request) {
+    window->raise();
+    if (xcb_connection_t* connection = x11Connection();
+        connection && request.kind == ActivationRequest::Token::X11StartupId &&
+        window->windowHandle()) {
+        X11Activation::activate(connection, static_cast<xcb_window_t>(window->winId()),
+                                request.token);
+        return;
+    }
+    if (request.kind == ActivationRequest::Token::WaylandActivation &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt's xdg-shell reads the token from here when it asks for the activation, and
+        // removes it.
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(request.token));
+    }
+    window->activateWindow();
 }
 
 bool QtPlatform::clipboardClear() {
@@ -151,7 +201,7 @@ void QtPlatform::openHelp(const QString& path, QWidget* owner) {
 Surface QtPlatform::desktopCopy(const QRect& rect) {
     Surface surface = makeSurface(rect.width(), rect.height(), 0xFFFFFFFFu);
     QScreen* screen = primaryScreen();
-    if (!screen || rect.isEmpty()) {
+    if (!screen || rect.isEmpty() || !canCopyDesktop()) {
         return surface;
     }
     const QImage grab = screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())

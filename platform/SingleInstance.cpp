@@ -26,9 +26,8 @@
 
 namespace {
 
-constexpr char kRequest[] = "activate\n";
-constexpr qsizetype kRequestLength = sizeof kRequest - 1;
-constexpr qsizetype kReadLimit = 64;
+// Anything longer is no request of ours.
+constexpr qsizetype kReadLimit = ActivationRequest::kLongestMessage;
 constexpr int kIdleLimitMs = 1000;
 // A primary may hold the lock a moment before it listens.
 constexpr std::chrono::milliseconds kConnectPatience{2000};
@@ -204,7 +203,7 @@ sockaddr_un socketAddress(const QByteArray& path) {
     return address;
 }
 
-bool sendRequest(const QByteArray& socketPath) {
+bool sendRequest(const QByteArray& socketPath, const std::string& message) {
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (fd.get() < 0) {
         return false;
@@ -213,13 +212,15 @@ bool sendRequest(const QByteArray& socketPath) {
     if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         return false;
     }
-    return ::send(fd.get(), kRequest, kRequestLength, MSG_NOSIGNAL) == kRequestLength;
+    // One line of at most kLongestMessage bytes fits the socket's buffer whole.
+    return ::send(fd.get(), message.data(), message.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(message.size());
 }
 
 // Reads one request from a peer without ever blocking the event thread.
 class Connection : public QObject {
 public:
-    Connection(int fd, QObject* parent, std::function<void()> onRequest)
+    Connection(int fd, QObject* parent, std::function<void(const ActivationRequest&)> onRequest)
         : QObject(parent), fd_(fd), onRequest_(std::move(onRequest)),
           notifier_(fd, QSocketNotifier::Read) {
         connect(&notifier_, &QSocketNotifier::activated, this, &Connection::readAvailable);
@@ -246,10 +247,11 @@ private:
             }
             received_.append(chunk, count);
             if (const qsizetype end = received_.indexOf('\n'); end >= 0) {
-                const bool valid = received_.left(end + 1) == kRequest;
+                const std::optional<ActivationRequest> request =
+                    ActivationRequest::parse(std::string_view(received_.constData(), end + 1));
                 finish();
-                if (valid) {
-                    onRequest_();
+                if (request) {
+                    onRequest_(*request);
                 }
                 return;
             }
@@ -269,7 +271,7 @@ private:
     }
 
     UniqueFd fd_;
-    std::function<void()> onRequest_;
+    std::function<void(const ActivationRequest&)> onRequest_;
     QSocketNotifier notifier_;
     QTimer idle_;
     QByteArray received_;
@@ -277,22 +279,26 @@ private:
 
 } // namespace
 
-std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& name) {
-    return tryBecomePrimary(name, QString());
+std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& name,
+                                                                 const ActivationRequest& request) {
+    return tryBecomePrimary(name, QString(), request);
 }
 
 std::unique_ptr<SingleInstance>
-SingleInstance::tryBecomePrimaryOnDisplay(const QString& name, const QtArguments& arguments) {
+SingleInstance::tryBecomePrimaryOnDisplay(const QString& name, const QtArguments& arguments,
+                                          const ActivationRequest& request) {
     const std::optional<std::string> display = displayInstanceKey(
         QGuiApplication::platformName().toStdString(), displayRequest(arguments));
     if (!display) {
         return std::unique_ptr<SingleInstance>(new SingleInstance);
     }
-    return tryBecomePrimary(name + '-' + QString::fromStdString(*display));
+    return tryBecomePrimary(name + '-' + QString::fromStdString(*display), QString(), request);
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& name,
-                                                                 const QString& runtimeDirectory) {
+                                                                 const QString& runtimeDirectory,
+                                                                 const ActivationRequest& request) {
+    const std::string message = request.message();
     std::unique_ptr<SingleInstance> instance(new SingleInstance);
     const QByteArray fileName = QFile::encodeName(name);
     if (fileName.isEmpty() || fileName.contains('/') || fileName == "." || fileName == "..") {
@@ -324,7 +330,7 @@ std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& 
                 instance->listen(socketPath);
                 return instance;
             }
-            if (sendRequest(socketPath) || std::chrono::steady_clock::now() >= deadline) {
+            if (sendRequest(socketPath, message) || std::chrono::steady_clock::now() >= deadline) {
                 return nullptr;
             }
             std::this_thread::sleep_for(kRetryPause);
@@ -387,5 +393,7 @@ void SingleInstance::acceptPending() {
 }
 
 void SingleInstance::watchConnection(int fd) {
-    new Connection(fd, this, [this] { Q_EMIT activationRequested(); });
+    new Connection(fd, this, [this](const ActivationRequest& request) {
+        Q_EMIT activationRequested(request);
+    });
 }

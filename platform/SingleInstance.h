@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ActivationRequest.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,8 @@ class QtArguments;
 
 // One running instance per user and name. The primary holds an flock on "<name>.lock"
 // in the user's private runtime directory for its whole life and listens on the Unix
-// socket "<name>.socket" beside it; later launches send it one activation request.
+// socket "<name>.socket" beside it; later launches send it one activation request, with the
+// token their launcher gave them (ActivationRequest).
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -22,16 +25,19 @@ public:
     // set, else XDG_RUNTIME_DIR, else $TMPDIR (or /tmp)/tintwell-<uid>; when someone else
     // has taken that name, a private folder made with mkdtemp whose name is kept in the
     // user's cache folder.
-    static std::unique_ptr<SingleInstance> tryBecomePrimary(const QString& name);
+    static std::unique_ptr<SingleInstance> tryBecomePrimary(const QString& name,
+                                                            const ActivationRequest& request = {});
     // As above, one instance per user and display: a launch on another display of the same
     // user (a remote desktop beside the local one) becomes the instance there. Call once the
     // QApplication exists. On a platform without a shared display (offscreen, minimal) it
     // takes no lock and blocks nobody.
-    static std::unique_ptr<SingleInstance> tryBecomePrimaryOnDisplay(const QString& name,
-                                                                     const QtArguments& arguments);
+    static std::unique_ptr<SingleInstance>
+    tryBecomePrimaryOnDisplay(const QString& name, const QtArguments& arguments,
+                              const ActivationRequest& request = {});
     // As above in the given directory, created 0700 when missing; empty searches as above.
     static std::unique_ptr<SingleInstance> tryBecomePrimary(const QString& name,
-                                                            const QString& runtimeDirectory);
+                                                            const QString& runtimeDirectory,
+                                                            const ActivationRequest& request = {});
 
     ~SingleInstance() override;
 
@@ -40,7 +46,8 @@ public:
     bool isGuarded() const { return lockFd_ >= 0; }
 
 Q_SIGNALS:
-    void activationRequested();
+    // A later launch asked for the running window, with its launcher's token if it had one.
+    void activationRequested(const ActivationRequest& request);
 
 private:
     SingleInstance() = default;

@@ -28,14 +28,18 @@ uint8_t flag(bool on) {
     return on ? kOn : 0;
 }
 
-} // namespace
-
-Options applySettings(IniRecord& record, const ScreenMetrics& screen) {
+void applyDefaultRule(IniRecord& record) {
     if (record.Mark0 == 0 && record.Mark1 == 0) {
         record = IniRecord{};
         record.Mark1 = kDefaultMark1;
         record.TagOn = 1;
     }
+}
+
+} // namespace
+
+Options applySettings(IniRecord& record, const ScreenMetrics& screen) {
+    applyDefaultRule(record);
 
     Options options;
     options.tagOn = record.TagOn != 0;
@@ -76,4 +80,16 @@ void captureOptions(IniRecord& record, const Options& options) {
     record.TagCase = options.tagCase == 0 ? 0 : options.tagCase == 1 ? 1 : 2;
     record.LowerOn = flag(options.lowerOn);
     record.FrontOn = flag(options.frontOn);
+}
+
+void keepAsRead(IniRecord& record, const IniRecord& asRead, KeptFields kept) {
+    IniRecord read = asRead;
+    applyDefaultRule(read);
+    if (kept.place) {
+        record.WinTop = read.WinTop;
+        record.WinLeft = read.WinLeft;
+    }
+    if (kept.frontOn) {
+        record.FrontOn = read.FrontOn;
+    }
 }

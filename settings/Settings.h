@@ -36,3 +36,15 @@ void captureOptions(IniRecord& record, const Options& options);
 void captureSettings(IniRecord& record, const Options& options,
                      std::optional<PixelPoint> normalPosition, double ownLeftTwips,
                      double ownTopTwips, const ScreenMetrics& screen);
+
+// The fields a desktop could not honour, written back as they were read so that a later
+// session on a desktop that can still finds them: the window's place where the desktop cannot
+// report it, always-on-top where it cannot keep a window above others.
+struct KeptFields {
+    bool place = false;
+    bool frontOn = false;
+};
+
+// asRead is the record as the file gave it, before the default rule and the clamps; a record
+// that counts as absent gives the defaults.
+void keepAsRead(IniRecord& record, const IniRecord& asRead, KeptFields kept);

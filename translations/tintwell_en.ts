@@ -89,6 +89,9 @@ Tintwell は Web ページの配色を Web セーフカラーから選びます�
   --help     この説明を表示して終了する
   --version  バージョンを表示して終了する
   --         オプションの終わり: 後に続くものがコマンドライン
+Wayland のデスクトップで X サーバー (XWayland) が応答するときは X11 の
+プログラムとして動き、位置を保ち常に手前にできます。自分で選ぶには
+QT_QPA_PLATFORM=wayland (または xcb) を設定します。
 </source>
         <translation>Usage: tintwell [--help] [--version] [--] [/pas]
 Tintwell chooses web-safe colours for a web page.
@@ -96,6 +99,9 @@ Tintwell chooses web-safe colours for a web page.
   --help     show this help and exit
   --version  show the version and exit
   --         end of options: what follows is the command line
+On a Wayland desktop whose X server (XWayland) answers, Tintwell runs
+as an X11 program, which keeps its place and can stay on top; set
+QT_QPA_PLATFORM=wayland (or xcb) to choose yourself.
 </translation>
     </message>
 </context>
@@ -258,6 +264,10 @@ Help: “Help” in the menu</translation>
     <message>
         <source>画面から色を取るにはデスクトップのポータルが必要です</source>
         <translation>Taking a colour from the screen needs the desktop portal</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは使えません</source>
+        <translation>Not available on this desktop</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@ TEST_P(DisplayCapabilitiesTest, FollowTheServer) {
     EXPECT_EQ(capabilities.canKeepAbove(), c.keepAbove);
     EXPECT_EQ(capabilities.canCopyDesktop(), c.copyDesktop);
     EXPECT_EQ(capabilities.isXWayland(), c.xwayland);
+    EXPECT_EQ(capabilities.hasWindowManager(), c.facts.windowManager);
     EXPECT_TRUE(capabilities.canReportPlace());
 }
 
@@ -56,6 +57,7 @@ TEST(DisplayCapabilitiesTest, WaylandOffersNone) {
     EXPECT_FALSE(capabilities.canReportPlace());
     EXPECT_FALSE(capabilities.canCopyDesktop());
     EXPECT_FALSE(capabilities.isXWayland());
+    EXPECT_FALSE(capabilities.hasWindowManager());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Usage: instance_probe <timeout-ms> [<start-at-ms-since-epoch>]
 // Takes the runtime directory from TINTWELL_RUNTIME_DIR. Prints "primary" (and
-// "unguarded" when it runs without the lock) then "activated" per request until SIGTERM
-// or the timeout, or prints "secondary" and exits.
+// "unguarded" when it runs without the lock) then "activated" per request, followed by the
+// token's kind and the token when the request brought one, until SIGTERM or the timeout, or
+// prints "secondary" and exits. As a secondary it passes on XDG_ACTIVATION_TOKEN, else
+// DESKTOP_STARTUP_ID, as the program does on Wayland and on X11.
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include <sys/socket.h>
@@ -54,7 +57,9 @@ int main(int argc, char** argv) {
     action.sa_handler = onTerminate;
     ::sigaction(SIGTERM, &action, nullptr);
 
-    std::unique_ptr<SingleInstance> instance = SingleInstance::tryBecomePrimary("Tintwell");
+    const bool wayland = !qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN");
+    std::unique_ptr<SingleInstance> instance =
+        SingleInstance::tryBecomePrimary("Tintwell", ActivationRequest::fromEnvironment(wayland));
     if (!instance) {
         say("secondary");
         return 0;
@@ -63,8 +68,16 @@ int main(int argc, char** argv) {
     if (!instance->isGuarded()) {
         say("unguarded");
     }
-    QObject::connect(instance.get(), &SingleInstance::activationRequested, &app,
-                     [] { say("activated"); });
+    QObject::connect(
+        instance.get(), &SingleInstance::activationRequested, &app,
+        [](const ActivationRequest& request) {
+            if (request.kind == ActivationRequest::Token::None) {
+                say("activated");
+                return;
+            }
+            const bool x11 = request.kind == ActivationRequest::Token::X11StartupId;
+            say(("activated " + std::string(x11 ? "x11 " : "wayland ") + request.token).c_str());
+        });
     QTimer::singleShot(timeoutMs, &app, &QCoreApplication::quit);
     return app.exec();
 }

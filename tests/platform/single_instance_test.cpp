@@ -1,3 +1,5 @@
+#include "platform/ActivationRequest.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -267,6 +270,58 @@ TEST_F(SingleInstanceTest, GarbageIsIgnoredAndAProperRequestStillWorks) {
     EXPECT_EQ(second.role(), "secondary");
     EXPECT_TRUE(primary.waitForCount("activated", 2));
     EXPECT_EQ(primary.stop().count("activated"), 2);
+}
+
+TEST_F(SingleInstanceTest, ALaunchersTokenReachesThePrimaryAndMalformedOnesAreRefused) {
+    Probe primary(runtimeDirectory());
+    ASSERT_EQ(primary.role(), "primary");
+
+    struct Launch {
+        const char* variable;
+        QString value;
+        QString heard;
+    };
+    const Launch launches[] = {
+        {"DESKTOP_STARTUP_ID", "launcher-42-host-tintwell_TIME1234",
+         "activated x11 launcher-42-host-tintwell_TIME1234"},
+        {"XDG_ACTIVATION_TOKEN", "3f2a9c1e-77b0-4d8e", "activated wayland 3f2a9c1e-77b0-4d8e"},
+        // A token no launcher gives is not passed on; the launch still wakes the primary.
+        {"DESKTOP_STARTUP_ID", QStringLiteral("id\x1b[31m"), "activated"},
+        {"XDG_ACTIVATION_TOKEN", QString(ActivationRequest::kLongestToken + 1, 'a'), "activated"},
+    };
+    int plain = 0;
+    for (const Launch& launch : launches) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DESKTOP_STARTUP_ID");
+        environment.remove("XDG_ACTIVATION_TOKEN");
+        environment.insert(launch.variable, launch.value);
+        Probe second(runtimeDirectory(), 0, environment);
+        EXPECT_EQ(second.role(), "secondary") << launch.variable;
+        plain += launch.heard == "activated";
+        EXPECT_TRUE(primary.waitForCount(launch.heard, launch.heard == "activated" ? plain : 1))
+            << launch.heard.toStdString();
+    }
+
+    // Sent by another client of the user's own: refused, and the connection closed.
+    const std::string malformed[] = {
+        "activate x11 " + std::string(ActivationRequest::kLongestToken + 1, 'a') + "\n",
+        "activate wayland ab\x7f\n",
+        "activate x11 a\x1b[31m\n",
+        "activate x11 two words\n",
+        "activate xdg token\n",
+        "activate x11\n",
+        std::string(ActivationRequest::kLongestMessage + 10, 'a'),
+    };
+    for (const std::string& bytes : malformed) {
+        const int fd = connectTo(socketPath());
+        ASSERT_GE(fd, 0);
+        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        EXPECT_TRUE(closedByPeer(fd)) << bytes;
+        ::close(fd);
+    }
+    const QStringList heard = primary.stop();
+    EXPECT_EQ(heard.filter(QRegularExpression("^activated")).size(), 4)
+        << heard.join('|').toStdString();
 }
 
 // Child side of a connection attempt as the nobody user. With bypassDirectory the child

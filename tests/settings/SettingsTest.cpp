@@ -175,4 +175,40 @@ TEST(ApplySettings, DefaultsCheckMarksAndClampsTogether) {
     EXPECT_EQ(huge.WinTop, std::numeric_limits<int16_t>::min());
 }
 
+struct KeepCase {
+    const char* name;
+    IniRecord asRead;
+    KeptFields kept;
+    IniRecord after;
+};
+
+// What shutdown captured: a place and every option, as if the desktop honoured them all.
+constexpr IniRecord kCaptured{0, 8, 3000, 4500, 255, 2, 255, 255};
+
+const KeepCase kKeepCases[] = {
+    {"nothing kept", {0, 8, 1500, 3000, 1, 1, 7, 7}, {}, kCaptured},
+    // The place as the file gave it, before any clamp: 30000 twips lies beyond most screens.
+    {"place kept",
+     {0, 8, -450, 30000, 1, 1, 7, 7},
+     {true, false},
+     {0, 8, -450, 30000, 255, 2, 255, 255}},
+    // Any value other than 0 or 255 stays the byte it was.
+    {"always-on-top kept",
+     {0, 8, 1500, 3000, 1, 1, 7, 7},
+     {false, true},
+     {0, 8, 3000, 4500, 255, 2, 255, 7}},
+    {"both kept", {0, 8, 1500, 3000, 1, 1, 7, 0}, {true, true}, {0, 8, 1500, 3000, 255, 2, 255, 0}},
+    // A first run, or a record that counts as absent: the defaults, 0, 0 and off.
+    {"absent record", {0, 0, 1500, 3000, 1, 1, 7, 7}, {true, true}, {0, 8, 0, 0, 255, 2, 255, 0}},
+};
+
+TEST(KeepAsRead, Table) {
+    for (const KeepCase& c : kKeepCases) {
+        SCOPED_TRACE(c.name);
+        IniRecord record = kCaptured;
+        keepAsRead(record, c.asRead, c.kept);
+        EXPECT_EQ(bytesFromRecord(record), bytesFromRecord(c.after));
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
-// Two things the shell tools cannot do: tell what Qt takes the screen's dots per inch to be,
-// and ask for a window to close the way a pager does, also while it is minimised.
+// What the shell tools cannot do: tell what Qt takes the screen's dots per inch to be, ask
+// for a window to close the way a pager does, also while it is minimised, and tell the X
+// server's time, as a launcher puts it into a startup notification id.
 //   xtool screen        prints "DPIX DPIY WIDTH HEIGHT" of Qt's primary screen
 //   xtool close WINDOW  a WM_DELETE_WINDOW for WINDOW, through the window manager when one runs
+//   xtool time          prints the server's time in milliseconds, as its events carry it
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -91,6 +93,38 @@ int closeWindow(const char* id) {
     return 0;
 }
 
+// The time of the PropertyNotify that a change to a window of our own brings back.
+int printServerTime() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "xtool: cannot open the display\n");
+        xcb_disconnect(connection);
+        return 1;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                        8, 0, nullptr);
+    xcb_flush(connection);
+    int status = 1;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        const bool notify = (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
+        if (notify) {
+            std::printf("%u\n", reinterpret_cast<xcb_property_notify_event_t*>(event)->time);
+            status = 0;
+        }
+        std::free(event);
+        if (notify) {
+            break;
+        }
+    }
+    xcb_disconnect(connection);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +135,9 @@ int main(int argc, char** argv) {
     if (command == "close" && argc == 3) {
         return closeWindow(argv[2]);
     }
-    std::fprintf(stderr, "usage: xtool screen | xtool close WINDOW\n");
+    if (command == "time" && argc == 2) {
+        return printServerTime();
+    }
+    std::fprintf(stderr, "usage: xtool screen | xtool close WINDOW | xtool time\n");
     return 2;
 }

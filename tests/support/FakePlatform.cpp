@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include "platform/MaximiseRefusal.h"
+
 #include <QWidget>
 
 void FakePlatform::setTopmost(QWidget* window, bool topmost) {
@@ -7,13 +9,30 @@ void FakePlatform::setTopmost(QWidget* window, bool topmost) {
 }
 
 std::optional<QPoint> FakePlatform::normalPlacement(QWidget* window) const {
-    if (placementFails) {
+    if (placementFails || !reportPlace) {
         return std::nullopt;
     }
     if (placement) {
         return placement;
     }
     return window ? std::optional(window->frameGeometry().topLeft()) : std::nullopt;
+}
+
+void FakePlatform::watchFrame(QWidget*, std::function<void(const QMargins&)> framed) {
+    if (frame) {
+        framed(*frame);
+    }
+}
+
+// The real refusal, as on a desktop that does not insist on its maximised size.
+void FakePlatform::keepNormal(QWidget* window) {
+    new MaximiseRefusal(window, false);
+}
+
+void FakePlatform::activate(QWidget* window, const ActivationRequest& request) {
+    activations.emplace_back(window, request);
+    window->raise();
+    window->activateWindow();
 }
 
 bool FakePlatform::clipboardClear() {
@@ -61,7 +80,7 @@ void FakePlatform::openHelp(const QString& path, QWidget*) {
 
 Surface FakePlatform::desktopCopy(const QRect& rect) {
     desktopCopies.push_back(rect);
-    return makeSurface(rect.width(), rect.height(), desktopFill);
+    return makeSurface(rect.width(), rect.height(), copyDesktop ? desktopFill : 0xFFFFFFFFu);
 }
 
 std::unique_ptr<ScreenPicker> FakePlatform::createScreenPicker(QWidget*) {

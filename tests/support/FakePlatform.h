@@ -20,6 +20,12 @@ public:
     std::optional<QPoint> placement;
     bool placementFails = false;
     uint32_t desktopFill = 0xFF336699u;
+    // What the desktop can do: everything unless a test takes it away.
+    bool keepAbove = true;
+    bool reportPlace = true;
+    bool copyDesktop = true;
+    // The frame the desktop draws around a window, given to watchFrame's callers at once.
+    std::optional<QMargins> frame = QMargins();
 
     std::vector<std::pair<QWidget*, bool>> topmostCalls;
     QStringList helpOpened;
@@ -33,11 +39,18 @@ public:
     bool screenPickerAvailable = true;
     QPointer<FakeScreenPicker> screenPicker;
     int screenPickersMade = 0;
+    std::vector<std::pair<QWidget*, ActivationRequest>> activations;
 
     DisplayMetrics screen() const override { return metrics; }
     DeviceDepth deviceDepth() const override { return depth; }
+    bool canKeepAbove() const override { return keepAbove; }
+    bool canReportPlace() const override { return reportPlace; }
+    bool canCopyDesktop() const override { return copyDesktop; }
     void setTopmost(QWidget* window, bool topmost) override;
     std::optional<QPoint> normalPlacement(QWidget* window) const override;
+    void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) override;
+    void keepNormal(QWidget* window) override;
+    void activate(QWidget* window, const ActivationRequest& request) override;
     bool clipboardClear() override;
     bool clipboardSetText(const QString& text) override;
     bool clipboardPutPalette(const QImage& picture) override;

@@ -127,6 +127,7 @@ stop_weston() {
 # and event on standard error.
 
 # wl_start_app [ARGS...]: start_app with the Wayland protocol log; sets WL_APP_LOG.
+# shellcheck disable=SC2120 # some tests start it without arguments
 wl_start_app() {
     export WAYLAND_DEBUG=1
     start_app "$@"
@@ -213,6 +214,15 @@ wl_parent_title() {
     wl_toplevels "$1" | awk -F'\t' -v t="$2" '$1 == t { p = $2 } END { print p }'
 }
 
+# wl_events LOG INTERFACE.EVENT: the argument list of each such event the client received.
+wl_events() {
+    local interface=${2%%.*} event=${2#*.}
+    sed -n "s/^\[[ 0-9.]*\] *${interface}@[0-9]*\.${event}(\(.*\))\$/\1/p" "$1"
+}
+
+# wl_has_toplevel LOG TITLE: the client has created a toplevel titled TITLE.
+wl_has_toplevel() { (($(wl_count_toplevels "$1" "$2") >= 1)); }
+
 # --- Pictures ------------------------------------------------------------------------------
 
 # wl_screenshot FILE: the whole output, as weston renders it.
@@ -235,6 +245,22 @@ wl_window_rect() {
     convert "$1" -fill "#$WL_DESKTOP" -draw "rectangle $corner $WL_OUTPUT_WIDTH,$WL_OUTPUT_HEIGHT" \
         -fill black -opaque "#$WL_DESKTOP" -fill white +opaque black -format '%@\n' info: |
         sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p'
+}
+
+# wl_expect_white_splash FILE X Y WHAT: the 280 x 200 splash at output pixel (X, Y) of a
+# screenshot shows its white ground everywhere but where the logo lies (37,50 205 x 99), and
+# there the logo (WL_IMAGES is the folder of the program's pictures).
+wl_expect_white_splash() {
+    local file=$1 x=$2 y=$3 other=0 rect rx ry rw rh
+    for rect in "0 0 280 50" "0 149 280 51" "0 50 37 99" "242 50 38 99"; do
+        read -r rx ry rw rh <<<"$rect"
+        other=$((other + $(count_other "$file" $((x + rx)) $((y + ry)) "$rw" "$rh" FFFFFF)))
+    done
+    ((other == 0)) || fail "$4: $other pixels of the splash away from the logo are not white"
+    crop "$file" $((x + 37)) $((y + 50)) 205 99 "$E2E_TMP/logo-shown.png"
+    convert "$WL_IMAGES/logo.png" -alpha off "$E2E_TMP/logo-expected.png"
+    other=$(differing "$E2E_TMP/logo-shown.png" "$E2E_TMP/logo-expected.png")
+    ((other == 0)) || fail "$4: $other pixels of the logo differ from the logo"
 }
 
 # --- Input, with --input --------------------------------------------------------------------
@@ -277,6 +303,49 @@ wl_drag() {
     sleep 0.1
     wl_xdotool mouseup 1
 }
+
+# A popup menu of a client started with wl_start_app, its places told by the compositor; keys
+# reach a popup once it is mapped, a moment after the compositor placed it.
+wl_popups_placed() { wl_events "$1" xdg_popup.configure | wc -l; }
+wl_popups_closed() { wl_count_requests "$1" xdg_popup.destroy; }
+wl_popup_placed_after() { (($(wl_popups_placed "$1") > $2)); }
+
+# wl_open_popup LOG X Y: a right click at output pixel (X, Y) opens the client's popup menu.
+wl_open_popup() {
+    local before
+    before=$(wl_popups_placed "$1")
+    wl_click "$2" "$3" 3
+    wait_until 5 wl_popup_placed_after "$1" "$before" || fail "no popup menu at $2,$3"
+    sleep 0.2
+}
+
+# wl_open_submenu LOG: Down and Right open the submenu of the popup menu's first item. weston
+# at times refuses the submenu's grab at once (popup_done before its first configure, which the
+# log then shows as discarded); Right then asks again.
+wl_popups_made() { wl_count_requests "$1" xdg_surface.get_popup; }
+wl_popups_refused() { grep -c 'xdg_popup@[0-9]*\.popup_done()' "$1" || true; }
+wl_submenu_answered() {
+    wl_popup_placed_after "$1" "$2" || (($(wl_popups_refused "$1") > $3))
+}
+wl_open_submenu() {
+    local placed refused made key=Down attempt
+    for attempt in 1 2 3; do
+        placed=$(wl_popups_placed "$1")
+        refused=$(wl_popups_refused "$1")
+        made=$(wl_popups_made "$1")
+        wl_xdotool key $key Right
+        key=
+        wait_until 5 wl_submenu_answered "$1" "$placed" "$refused" ||
+            fail "the submenu did not open ($(($(wl_popups_made "$1") - made)) made)"
+        sleep 0.2
+        (($(wl_popups_refused "$1") > refused)) || return 0
+        e2e_log "weston refused the submenu (attempt $attempt)"
+    done
+    fail "weston refused the submenu three times"
+}
+
+# Every popup the client showed is gone.
+wl_no_popup() { (($(wl_popups_closed "$1") >= $(wl_popups_placed "$1"))); }
 
 # Qt 6.4's own Wayland decoration ("bradient") draws a 3/30/3/3 frame and, whatever the
 # window's flags, three 18-pixel buttons centred 15 pixels below the frame's top: close 17,

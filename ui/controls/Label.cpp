@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace {
 
 QColor colourOf(int32_t value) {
@@ -18,7 +20,16 @@ int32_t valueOf(const QColor& colour) {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
-constexpr int kBorder = 2;
+constexpr int kBorder = Label::kBorderWidth;
+// Narrower than this a text would no longer read as its face.
+constexpr int kNarrowestStretch = 50;
+
+// The columns a text takes when drawn from x 0: its advance, or its ink where that reaches
+// further.
+int textWidth(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right() + 1);
+}
 
 } // namespace
 
@@ -29,6 +40,7 @@ void Label::setCaption(const QString& caption) {
         return;
     }
     caption_ = caption;
+    drawnFont_.reset();
     fitToText();
     update();
     Q_EMIT captionChanged();
@@ -83,6 +95,35 @@ void Label::setFontPointSize(int points) {
     setFont(f);
 }
 
+void Label::setFitWidth(int width) {
+    if (width == fitWidth_) {
+        return;
+    }
+    fitWidth_ = width;
+    drawnFont_.reset();
+    fitToText();
+    update();
+}
+
+const QFont& Label::drawnFont() const {
+    if (!drawnFont_) {
+        QFont narrowed = font();
+        const int width = fitWidth_ > 0 ? textWidth(narrowed, caption_) : 0;
+        if (width > fitWidth_) {
+            // The first guess scales the width; glyphs round to whole pixels, so step on.
+            for (int stretch = std::clamp(100 * fitWidth_ / width, kNarrowestStretch, 99);
+                 stretch >= kNarrowestStretch; --stretch) {
+                narrowed.setStretch(stretch);
+                if (textWidth(narrowed, caption_) <= fitWidth_) {
+                    break;
+                }
+            }
+        }
+        drawnFont_ = narrowed;
+    }
+    return *drawnFont_;
+}
+
 void Label::fitToText() {
     if (!autoSize_) {
         return;
@@ -94,7 +135,7 @@ void Label::fitToText() {
         return;
     }
     fitPending_ = false;
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(drawnFont());
     const int frame = borderStyle_ ? 2 * kBorder : 0;
     resize(metrics.horizontalAdvance(caption_) + frame, metrics.height() + frame);
 }
@@ -113,7 +154,7 @@ void Label::paintEvent(QPaintEvent*) {
         textArea.adjust(kBorder, kBorder, -kBorder, -kBorder);
     }
     painter.setPen(foreColor_ >= 0 ? colourOf(foreColor_) : palette().color(QPalette::WindowText));
-    painter.setFont(font());
+    painter.setFont(drawnFont());
     int flags = Qt::AlignLeft | Qt::AlignTop;
     if (wordWrap_) {
         flags |= Qt::TextWordWrap;
@@ -150,6 +191,7 @@ void Label::showEvent(QShowEvent* event) {
 
 void Label::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        drawnFont_.reset();
         fitToText();
     }
     QWidget::changeEvent(event);

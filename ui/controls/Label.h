@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 // A label that can be transparent, carry a single border, size itself to its text and
 // report presses and releases with the program's button numbers.
@@ -36,6 +37,12 @@ public:
 
     void setFontPointSize(int points);
     void place(const QRect& geometry);
+    // The widest the text may be, in pixels, its border not counted; 0: any width. A wider
+    // text is drawn in a narrowed form of the font, as a substitute face wider than the one
+    // the layout was made for would otherwise be cut at the label's edge or the window's.
+    void setFitWidth(int width);
+
+    static constexpr int kBorderWidth = 2;
 
 Q_SIGNALS:
     void mousePressed(int button, int x, int y);
@@ -56,6 +63,8 @@ private:
     using QWidget::setGeometry;
 
     void fitToText();
+    // The font the text is measured and drawn in: the label's own, narrowed to the fit width.
+    const QFont& drawnFont() const;
 
     QString caption_;
     bool transparent_ = false;
@@ -66,4 +75,6 @@ private:
     int32_t backColor_ = -1;
     bool pressInside_ = false;
     bool fitPending_ = false;
+    int fitWidth_ = 0;
+    mutable std::optional<QFont> drawnFont_;
 };

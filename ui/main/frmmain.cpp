@@ -242,6 +242,12 @@ void frmmain::createMenu() {
     MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), tr("小文字でコピー"), true);
     separator(MnuSetting, QStringLiteral("bar01"));
     MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), tr("常に手前"), true);
+    // Offered only where the desktop keeps a window above others; elsewhere it says why not.
+    if (!platform_.canKeepAbove()) {
+        MnuFront->setEnabled(false);
+        MnuFront->setToolTip(tr("このデスクトップでは使えません"));
+        MnuSetting->setToolTipsVisible(true);
+    }
     separator(MnuSetting, QStringLiteral("bar07"));
     MnuWebSafe = item(MnuSetting, QStringLiteral("MnuWebSafe"), tr("Webセーフ色に丸める"), true);
     MnuWebSafe->setChecked(true);
@@ -341,6 +347,8 @@ void frmmain::layoutControls() {
     lblcolor[1]->place({56, 14, 49, 16});
     picmain[0]->place(0, 32, 113, 305);
     for (int i = 0; i < 4; ++i) {
+        // The selected sample's border must enclose its whole text.
+        lblmoji[i]->setFitWidth(70 - 2 * Label::kBorderWidth);
         lblmoji[i]->place({32, 20 * i, 70, 18});
     }
     Lstcolor->setGeometry(34, 164, 73, 137);
@@ -378,19 +386,20 @@ void frmmain::closeEvent(QCloseEvent* event) {
     Q_EMIT unloading();
 }
 
-// The window manager adds its frame only once the window is mapped; then the client
-// area is sized so the whole window comes to 136 x 547 where the frame allows it.
-void frmmain::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (!outerSizeFitted_ && isVisible() && frameGeometry().size() != size()) {
-        outerSizeFitted_ = true;
-        fitOuterSize();
+// The desktop's frame is known only once the window is shown; then the client area is sized
+// so the whole window comes to 136 x 547 where the frame allows it.
+void frmmain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        platform_.keepNormal(this);
+        platform_.watchFrame(this, [this](const QMargins& frame) { fitOuterSize(frame); });
     }
 }
 
-void frmmain::fitOuterSize() {
-    const int frameWidth = frameGeometry().width() - width();
-    const int frameHeight = frameGeometry().height() - height();
+void frmmain::fitOuterSize(const QMargins& frame) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
     setFixedSize(std::max(kClientMinWidth, kOuterWidth - frameWidth),
                  std::max(kClientMinHeight, kOuterHeight - frameHeight));
 }

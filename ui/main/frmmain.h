@@ -61,7 +61,7 @@ public:
     void layoutControls();
     void RepaintBackground(int32_t colour, PictureStep step);
 
-    // Outer size in pixels; the client area follows from the frame the window manager adds.
+    // Outer size in pixels; the client area follows from the frame the desktop draws.
     static constexpr int kOuterWidth = 136;
     static constexpr int kOuterHeight = 547;
     // Every visible control lies in columns 0..128 and rows 0..516.
@@ -145,13 +145,13 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
     void connectHandlers();
-    void fitOuterSize();
+    void fitOuterSize(const QMargins& frame);
     void popupOnRightButton(int button);
     void colourUpdate(int index);
     void assignBar(ScrollBar* bar, int value, BarAssignment assignment);
@@ -176,5 +176,5 @@ private:
     std::unique_ptr<KeyboardAccess> keyboard_;
     std::unique_ptr<ScreenPicker> screenPicker_;
     bool snapOptionRead_ = false;
-    bool outerSizeFitted_ = false;
+    bool shownOnce_ = false;
 };
