@@ -43,8 +43,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Computed from the binary; libqt6gui6 also brings the X11 platform plugin.
 depends=$(field Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libxcb1; do
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libstdc++6 libxcb1; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+done
+# The faces the window names, and Qt's Wayland platform for a desktop without XWayland.
+recommends=$(field Recommends)
+for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-wayland; do
+    grep -qF "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description: $(field Description)"
 
