@@ -180,12 +180,11 @@ void frmmain::createControls() {
     VSr01->setUp(0, 0, 13, 26, 0);
 
     //: Caption of the frame of the background's bars, 129 pixels wide at 9 points
-    frmback[0] = new Frame(tr("背景"), this);
+    frmback[0] = new Frame(tr("背景"), makeFont(kDefaultFace, 9), this);
     //: Caption of the frame of the selected text's bars, 129 pixels wide at 9 points
-    frmback[1] = new Frame(tr("文字"), this);
+    frmback[1] = new Frame(tr("文字"), makeFont(kDefaultFace, 9), this);
     for (int i = 0; i < 2; ++i) {
         frmback[i]->setObjectName(QStringLiteral("frmback_%1").arg(i));
-        frmback[i]->setFont(makeFont(kDefaultFace, 9));
     }
     for (int i = 0; i < 6; ++i) {
         Frame* frame = frmback[i < 3 ? 0 : 1];
