@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Rounding.h"
+#include "ui/controls/BuiltInPicture.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MaskedBlit.h"
 
@@ -114,8 +115,7 @@ void frmabout::place() {
 
 int frmabout::loadImage(int image) {
     const SpriteImage& sprite = imageOf(image);
-    const QImage picture =
-        QImage(QString::fromLatin1(sprite.path)).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = readBuiltInPicture(sprite.path).convertToFormat(QImage::Format_RGB32);
     PictureBox* holder = picabout[1];
     const int fullHeight = image == 8 ? sprite.height : 2 * sprite.height;
     holder->place(holder->x(), holder->y(), sprite.width, fullHeight);

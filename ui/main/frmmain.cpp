@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ScreenPicker.h"
+#include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
@@ -94,7 +95,7 @@ void placeInFrame(QWidget* control, double tppX, double tppY, int left, int top,
 }
 
 QCursor loadPointer(const char* path, Qt::CursorShape fallback) {
-    QPixmap picture(QString::fromLatin1(path));
+    const QPixmap picture = QPixmap::fromImage(readBuiltInPicture(path));
     if (picture.isNull()) {
         return QCursor(fallback);
     }
@@ -117,8 +118,10 @@ frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
     setFixedSize(kOuterWidth, kOuterHeight);
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tintwell"));
-    QIcon icon(QStringLiteral(":/icons/tintwell-32.png"));
-    icon.addFile(QStringLiteral(":/icons/tintwell-16.png"));
+    QIcon icon;
+    for (const char* path : {":/icons/tintwell-32.png", ":/icons/tintwell-16.png"}) {
+        icon.addPixmap(QPixmap::fromImage(readBuiltInPicture(path)));
+    }
     setWindowIcon(icon);
     createMenu();
     connectHandlers();
