@@ -195,14 +195,18 @@ void frmabout::tim02_Timer() {
 
 void frmabout::FinishSplash() {
     CmdOk->setGeometry(205, 134, 67, 25);
-    drawSprite(5, 60, 60);
-    picabout[0]->refresh();
-    drawSprite(4, 10, 10);
-    picabout[0]->refresh();
-    drawSprite(6, 120, 30);
-    picabout[0]->refresh();
-    drawSprite(7, 10, 140);
-    picabout[0]->refresh();
+    // The hidden box's picture is drawn when it is first shown or read; the main window's first
+    // frame does not wait for it.
+    picabout[0]->deferDrawing([this] {
+        drawSprite(5, 60, 60);
+        picabout[0]->refresh();
+        drawSprite(4, 10, 10);
+        picabout[0]->refresh();
+        drawSprite(6, 120, 30);
+        picabout[0]->refresh();
+        drawSprite(7, 10, 140);
+        picabout[0]->refresh();
+    });
     Q_EMIT splashFinished();
     CmdOk->show();
     lbl01[0]->show();

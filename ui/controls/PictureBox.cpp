@@ -15,20 +15,25 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         // Only the part that can be seen goes to the screen: the strip is 2809 rows tall
-        // but shows 301, and a large image would also send Qt's drawing to its thread pool.
-        const Surface& image = owner_->image_;
-        const QRect area = event->rect()
-                               .intersected(visibleRegion().boundingRect())
-                               .intersected(QRect(0, 0, image.width, image.height));
-        if (area.isEmpty()) {
-            return;
-        }
-        const QImage view(reinterpret_cast<const uchar*>(image.row(area.y()) + area.x()),
-                          area.width(), area.height(), image.width * 4, QImage::Format_RGB32);
+        // but shows 301.
+        const Surface& image = owner_->image();
+        const QRect bounds =
+            visibleRegion().boundingRect().intersected(QRect(0, 0, image.width, image.height));
         QPainter painter(this);
         // Nearest-neighbour on scaled screens keeps swatch edges sharp.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(area.topLeft(), view);
+        // One rectangle at a time: against a plain rectangular clip Qt copies the rows, where
+        // the region around the children would send tall images to its thread pool.
+        for (const QRect& part : event->region()) {
+            const QRect area = part.intersected(bounds);
+            if (area.isEmpty()) {
+                continue;
+            }
+            const QImage view(reinterpret_cast<const uchar*>(image.row(area.y()) + area.x()),
+                              area.width(), area.height(), image.width * 4, QImage::Format_RGB32);
+            painter.setClipRect(area);
+            painter.drawImage(area.topLeft(), view);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
@@ -53,12 +58,24 @@ void PictureBox::place(int left, int top, int width, int height) {
 }
 
 void PictureBox::setBackColor(int32_t colour) {
+    settle();
     backColor_ = colour & 0xFFFFFF;
     std::fill(image_.bits.begin(), image_.bits.end(), pixelFromColour(backColor_));
     refresh();
 }
 
+Surface& PictureBox::image() {
+    settle();
+    return image_;
+}
+
+const Surface& PictureBox::image() const {
+    settle();
+    return image_;
+}
+
 QImage PictureBox::imageView() const {
+    settle();
     // Shares the persistent image's bits: no copy on every paint.
     return QImage(reinterpret_cast<const uchar*>(image_.bits.data()), image_.width, image_.height,
                   image_.width * 4, QImage::Format_RGB32);
@@ -68,19 +85,57 @@ void PictureBox::refresh() {
     client_->update();
 }
 
+void PictureBox::deferDrawing(std::function<void()> draw) {
+    if (deferred_) {
+        deferred_ = [first = std::move(deferred_), then = std::move(draw)] {
+            first();
+            then();
+        };
+    } else {
+        deferred_ = std::move(draw);
+    }
+}
+
+void PictureBox::settle() const {
+    // Only ever called on boxes the window made; the image is a cache of what was asked for.
+    auto* self = const_cast<PictureBox*>(this);
+    if (self->image_.width != imageSize_.width() || self->image_.height != imageSize_.height()) {
+        self->image_ =
+            makeSurface(imageSize_.width(), imageSize_.height(), pixelFromColour(backColor_));
+    }
+    if (self->deferred_) {
+        const std::function<void()> draw = std::move(self->deferred_);
+        self->deferred_ = nullptr;
+        draw();
+    }
+}
+
+PictureBox::PictureState PictureBox::pictureState() const {
+    settle();
+    return pictureState_;
+}
+
+const QImage& PictureBox::picture() const {
+    settle();
+    return picture_;
+}
+
 void PictureBox::setPicture(const QImage& picture) {
+    settle();
     picture_ = picture;
     pictureState_ = PictureState::Picture;
     refresh();
 }
 
 void PictureBox::setEmptyPicture() {
+    settle();
     picture_ = QImage();
     pictureState_ = PictureState::Empty;
     refresh();
 }
 
 void PictureBox::clearPicture() {
+    settle();
     picture_ = QImage();
     pictureState_ = PictureState::None;
     refresh();
@@ -95,8 +150,14 @@ void PictureBox::syncClient() {
     const int innerWidth = std::max(0, width() - 2 * border);
     const int innerHeight = std::max(0, height() - 2 * border);
     client_->setGeometry(border, border, innerWidth, innerHeight);
-    if (image_.width != innerWidth || image_.height != innerHeight) {
-        image_ = makeSurface(innerWidth, innerHeight, pixelFromColour(backColor_));
+    const QSize inner(innerWidth, innerHeight);
+    if (inner != imageSize_) {
+        // Drawing that waits was meant for the old size; a new size starts a blank image.
+        if (deferred_) {
+            settle();
+        }
+        imageSize_ = inner;
+        image_ = Surface();
     }
 }
 

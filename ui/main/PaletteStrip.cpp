@@ -36,7 +36,10 @@ PaletteStrip::PaletteStrip(Platform& platform, const Controls& controls)
 void PaletteStrip::LoadStrip() {
     const auto& [piccolor, picmain, VSr01] = controls_;
     loadHolder(piccolor[0], makeStripImage());
-    loadHolder(piccolor[1], makeStripMask());
+    // The first frame shows the strip copied straight; the mask waits for the first repaint.
+    PictureBox* maskHolder = piccolor[1];
+    maskHolder->place(maskHolder->x(), maskHolder->y(), kStripWidth, kStripHeight);
+    maskHolder->deferDrawing([maskHolder] { loadHolder(maskHolder, makeStripMask()); });
     picmain[1]->place(0, 0, piccolor[0]->image().width + kStripLeft, kStripHeight);
 }
 
