@@ -21,9 +21,11 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
         const QRect all = option->rect;
-        const QPaintDevice* device = painter->paintEngine()->paintDevice();
+        // A screen Qt cannot paint on leaves the painter without an engine.
+        const QPaintEngine* engine = painter->paintEngine();
+        const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
         const QTransform toDevice = painter->deviceTransform();
-        if (control != CC_ScrollBar || all.height() <= kBandRows ||
+        if (control != CC_ScrollBar || all.height() <= kBandRows || !device ||
             device->devType() != QInternal::Image || device->devicePixelRatioF() != 1.0 ||
             toDevice.type() > QTransform::TxTranslate) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -58,5 +58,9 @@ QFont makeFont(const char* face, double points) {
     QFont font(QString::fromUtf8(face));
     font.setPointSizeF(points);
     font.setStyleHint(QFont::SansSerif);
+    // The faces and their stand-ins position nothing and substitute only to compose marks and
+    // for vertical text, which none of the window's texts need: Qt may lay out their Latin and
+    // Japanese text by the character map alone, without starting the shaping engine.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
     return font;
 }
