@@ -14,11 +14,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        // An image nothing has drawn on is its background colour throughout; it is painted as
+        // such and not made for it.
+        const bool blank = owner_->blank();
+        const Surface* image = blank ? nullptr : &owner_->image();
+        const QSize size = blank ? owner_->imageSize_ : QSize(image->width, image->height);
         // Only the part that can be seen goes to the screen: the strip is 2809 rows tall
         // but shows 301.
-        const Surface& image = owner_->image();
-        const QRect bounds =
-            visibleRegion().boundingRect().intersected(QRect(0, 0, image.width, image.height));
+        const QRect bounds = visibleRegion().boundingRect().intersected(QRect(QPoint(), size));
         QPainter painter(this);
         // Nearest-neighbour on scaled screens keeps swatch edges sharp.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -29,9 +32,13 @@ protected:
             if (area.isEmpty()) {
                 continue;
             }
-            const QImage view(reinterpret_cast<const uchar*>(image.row(area.y()) + area.x()),
-                              area.width(), area.height(), image.width * 4, QImage::Format_RGB32);
             painter.setClipRect(area);
+            if (blank) {
+                painter.fillRect(area, QColor::fromRgb(pixelFromColour(owner_->backColor_)));
+                continue;
+            }
+            const QImage view(reinterpret_cast<const uchar*>(image->row(area.y()) + area.x()),
+                              area.width(), area.height(), image->width * 4, QImage::Format_RGB32);
             painter.drawImage(area.topLeft(), view);
         }
     }
@@ -58,10 +65,23 @@ void PictureBox::place(int left, int top, int width, int height) {
 }
 
 void PictureBox::setBackColor(int32_t colour) {
-    settle();
+    // Drawing that waits is earlier drawing, which the colour erases: it runs first.
+    runDeferred();
     backColor_ = colour & 0xFFFFFF;
     std::fill(image_.bits.begin(), image_.bits.end(), pixelFromColour(backColor_));
     refresh();
+}
+
+void PictureBox::setImage(Surface image) {
+    runDeferred();
+    if (image.width == imageSize_.width() && image.height == imageSize_.height()) {
+        image_ = std::move(image);
+    }
+    refresh();
+}
+
+bool PictureBox::blank() const {
+    return !deferred_ && image_.bits.empty();
 }
 
 Surface& PictureBox::image() {
@@ -103,6 +123,11 @@ void PictureBox::settle() const {
         self->image_ =
             makeSurface(imageSize_.width(), imageSize_.height(), pixelFromColour(backColor_));
     }
+    runDeferred();
+}
+
+void PictureBox::runDeferred() const {
+    auto* self = const_cast<PictureBox*>(this);
     if (self->deferred_) {
         const std::function<void()> draw = std::move(self->deferred_);
         self->deferred_ = nullptr;
@@ -111,31 +136,31 @@ void PictureBox::settle() const {
 }
 
 PictureBox::PictureState PictureBox::pictureState() const {
-    settle();
+    runDeferred();
     return pictureState_;
 }
 
 const QImage& PictureBox::picture() const {
-    settle();
+    runDeferred();
     return picture_;
 }
 
 void PictureBox::setPicture(const QImage& picture) {
-    settle();
+    runDeferred();
     picture_ = picture;
     pictureState_ = PictureState::Picture;
     refresh();
 }
 
 void PictureBox::setEmptyPicture() {
-    settle();
+    runDeferred();
     picture_ = QImage();
     pictureState_ = PictureState::Empty;
     refresh();
 }
 
 void PictureBox::clearPicture() {
-    settle();
+    runDeferred();
     picture_ = QImage();
     pictureState_ = PictureState::None;
     refresh();

@@ -36,6 +36,8 @@ public:
     // Drawing that waits until the image or picture is first wanted: read, drawn on, shown or
     // changed in any way. Start-up hands it what the first frame does not show.
     void deferDrawing(std::function<void()> draw);
+    // Replaces the persistent image by one of the inner area's size; another size is ignored.
+    void setImage(Surface image);
 
     // The only pictures set here are palette carriers, which have no pixels to show.
     PictureState pictureState() const;
@@ -55,8 +57,11 @@ protected:
 private:
     class Client;
     void syncClient();
-    // Runs deferred drawing and makes the image at the inner size; logically const.
+    // Makes the image at the inner size and runs deferred drawing; logically const.
     void settle() const;
+    void runDeferred() const;
+    // Not yet made and nothing waiting to be drawn: the background colour throughout.
+    bool blank() const;
 
     Client* client_;
     bool singleBorder_;

@@ -22,10 +22,11 @@ void loadHolder(PictureBox* holder, const IndexedImage& image) {
     }
     holder->place(holder->x(), holder->y(), image.width, image.height);
     holder->setPicture(picture);
-    Surface& surface = holder->image();
+    Surface surface;
     surface.width = image.width;
     surface.height = image.height;
     surface.bits = toArgb32(image);
+    holder->setImage(std::move(surface));
 }
 
 } // namespace
