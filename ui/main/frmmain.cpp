@@ -119,7 +119,7 @@ frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tintwell"));
     QIcon icon;
-    for (const char* path : {":/icons/tintwell-32.png", ":/icons/tintwell-16.png"}) {
+    for (const char* path : {":/icons/tintwell-32.rgba", ":/icons/tintwell-16.rgba"}) {
         icon.addPixmap(QPixmap::fromImage(readBuiltInPicture(path)));
     }
     setWindowIcon(icon);
@@ -212,8 +212,8 @@ void frmmain::createControls() {
         // Holders only feed the blits; they are never on screen.
         piccolor[i]->hide();
     }
-    imgmouse[0] = loadPointer(":/cursors/hand_normal.png", Qt::PointingHandCursor);
-    imgmouse[1] = loadPointer(":/cursors/hand_pressed.png", Qt::PointingHandCursor);
+    imgmouse[0] = loadPointer(":/cursors/hand_normal.rgba", Qt::PointingHandCursor);
+    imgmouse[1] = loadPointer(":/cursors/hand_pressed.rgba", Qt::PointingHandCursor);
     for (Label* code : lblcolor) {
         code->setCursor(imgmouse[0]);
     }
