@@ -16,9 +16,11 @@ void loadHolder(PictureBox* holder, const IndexedImage& image) {
         table.append(0xFF000000u | entry);
     }
     picture.setColorTable(table);
+    // One look at the rows, not one per row: scanLine() checks for sharing every time.
+    uchar* rows = picture.bits();
     for (int y = 0; y < image.height; ++y) {
         std::copy_n(image.pixels.begin() + std::ptrdiff_t(y) * image.width, image.width,
-                    picture.scanLine(y));
+                    rows + std::ptrdiff_t(y) * picture.bytesPerLine());
     }
     holder->place(holder->x(), holder->y(), image.width, image.height);
     holder->setPicture(picture);
