@@ -80,6 +80,11 @@ void PictureBox::setImage(Surface image) {
     refresh();
 }
 
+void PictureBox::dropImage() {
+    runDeferred();
+    image_ = Surface();
+}
+
 bool PictureBox::blank() const {
     return !deferred_ && image_.bits.empty();
 }

@@ -38,6 +38,8 @@ public:
     void deferDrawing(std::function<void()> draw);
     // Replaces the persistent image by one of the inner area's size; another size is ignored.
     void setImage(Surface image);
+    // Gives the image's memory back: the next want makes it blank, and deferred drawing redraws.
+    void dropImage();
 
     // The only pictures set here are palette carriers, which have no pixels to show.
     PictureState pictureState() const;

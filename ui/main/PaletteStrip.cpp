@@ -69,6 +69,11 @@ void PaletteStrip::ShowStrip(bool paletteDisplay) {
     BitBlt(picmain[1]->image(), kStripLeft, 0, strip.width, strip.height, strip, 0, 0,
            RasterOp::SRCCOPY);
     picmain[1]->refresh();
+    // Nothing reads the holder's image again before the first repaint: its memory goes back
+    // until then, and the image is made anew from the strip when it is wanted.
+    PictureBox* holder = piccolor[0];
+    holder->dropImage();
+    holder->deferDrawing([holder] { loadHolder(holder, makeStripImage()); });
 }
 
 void PaletteStrip::RepaintBackground(int32_t colour, PictureStep step) {
