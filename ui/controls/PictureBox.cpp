@@ -122,13 +122,14 @@ void PictureBox::deferDrawing(std::function<void()> draw) {
 }
 
 void PictureBox::settle() const {
+    // Deferred drawing first: it may hand over a whole image, and what draws asks for one.
+    runDeferred();
     // Only ever called on boxes the window made; the image is a cache of what was asked for.
     auto* self = const_cast<PictureBox*>(this);
     if (self->image_.width != imageSize_.width() || self->image_.height != imageSize_.height()) {
         self->image_ =
             makeSurface(imageSize_.width(), imageSize_.height(), pixelFromColour(backColor_));
     }
-    runDeferred();
 }
 
 void PictureBox::runDeferred() const {

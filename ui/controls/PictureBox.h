@@ -59,7 +59,7 @@ protected:
 private:
     class Client;
     void syncClient();
-    // Makes the image at the inner size and runs deferred drawing; logically const.
+    // Runs deferred drawing and makes the image at the inner size; logically const.
     void settle() const;
     void runDeferred() const;
     // Not yet made and nothing waiting to be drawn: the background colour throughout.
