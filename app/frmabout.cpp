@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Rounding.h"
+#include "ui/controls/BuiltInPicture.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MaskedBlit.h"
 
@@ -117,8 +118,7 @@ void frmabout::place() {
 
 int frmabout::loadImage(int image) {
     const SpriteImage& sprite = imageOf(image);
-    const QImage picture =
-        QImage(QString::fromLatin1(sprite.path)).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = readBuiltInPicture(sprite.path).convertToFormat(QImage::Format_RGB32);
     PictureBox* holder = picabout[1];
     const int fullHeight = image == 8 ? sprite.height : 2 * sprite.height;
     holder->place(holder->x(), holder->y(), sprite.width, fullHeight);
@@ -198,14 +198,18 @@ void frmabout::tim02_Timer() {
 
 void frmabout::FinishSplash() {
     CmdOk->setGeometry(205, 134, 67, 25);
-    drawSprite(5, 60, 60);
-    picabout[0]->refresh();
-    drawSprite(4, 10, 10);
-    picabout[0]->refresh();
-    drawSprite(6, 120, 30);
-    picabout[0]->refresh();
-    drawSprite(7, 10, 140);
-    picabout[0]->refresh();
+    // The hidden box's picture is drawn when it is first shown or read; the main window's first
+    // frame does not wait for it.
+    picabout[0]->deferDrawing([this] {
+        drawSprite(5, 60, 60);
+        picabout[0]->refresh();
+        drawSprite(4, 10, 10);
+        picabout[0]->refresh();
+        drawSprite(6, 120, 30);
+        picabout[0]->refresh();
+        drawSprite(7, 10, 140);
+        picabout[0]->refresh();
+    });
     Q_EMIT splashFinished();
     CmdOk->show();
     lbl01[0]->show();

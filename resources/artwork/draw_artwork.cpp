@@ -754,6 +754,28 @@ void save(const QImage& image, const QString& path) {
     std::printf("wrote %s\n", qPrintable(path));
 }
 
+// The program's own copy of a small square picture: its RGBA bytes row by row, which the program
+// takes as they are, without an image reader or the PNG library before its first frame.
+QString rawPath(const QString& pngPath) {
+    return pngPath.chopped(3) + QStringLiteral("rgba");
+}
+
+void saveWithRaw(const QImage& image, const QString& pngPath) {
+    save(image, pngPath);
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(rawPath(pngPath));
+    const qsizetype rowBytes = qsizetype(rgba.width()) * 4;
+    bool written = rgba.width() == rgba.height() && file.open(QIODevice::WriteOnly);
+    for (int y = 0; written && y < rgba.height(); ++y) {
+        written =
+            file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), rowBytes) == rowBytes;
+    }
+    if (!written) {
+        throw Failure("cannot write " + rawPath(pngPath).toStdString());
+    }
+    std::printf("wrote %s\n", qPrintable(rawPath(pngPath)));
+}
+
 void drawAll(const QString& root) {
     const QString letterFace = QStringLiteral("C059");
     save(spriteSheet(drawLetterTile(80, QStringLiteral("T"),
@@ -767,10 +789,10 @@ void drawAll(const QString& root) {
          root + "/images/sprite6.png");
     save(spriteSheet(drawBanner()), root + "/images/sprite7.png");
     save(drawLogo(), root + "/images/logo.png");
-    save(handImage(normalHandRows()), root + "/cursors/hand_normal.png");
-    save(handImage(pressedHandRows()), root + "/cursors/hand_pressed.png");
-    save(pixelIcon(kIcon16), root + "/icons/tintwell-16.png");
-    save(pixelIcon(kIcon32), root + "/icons/tintwell-32.png");
+    saveWithRaw(handImage(normalHandRows()), root + "/cursors/hand_normal.png");
+    saveWithRaw(handImage(pressedHandRows()), root + "/cursors/hand_pressed.png");
+    saveWithRaw(pixelIcon(kIcon16), root + "/icons/tintwell-16.png");
+    saveWithRaw(pixelIcon(kIcon32), root + "/icons/tintwell-32.png");
     save(drawIcon(kIcon48), root + "/icons/tintwell-48.png");
     save(drawIcon(kIcon256), root + "/icons/tintwell-256.png");
 }
@@ -856,6 +878,27 @@ public:
         }
     }
 
+    // The raw copy beside a PNG holds the same pixels.
+    void rawCopy(const QString& pngName) {
+        const QImage png = load(pngName);
+        QFile file(root_ + "/" + rawPath(pngName));
+        if (png.isNull() || !file.open(QIODevice::ReadOnly)) {
+            report(rawPath(pngName), "missing or unreadable");
+            return;
+        }
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() != qsizetype(png.width()) * png.height() * 4) {
+            report(rawPath(pngName), "wrong size");
+            return;
+        }
+        const QImage raw(reinterpret_cast<const uchar*>(bytes.constData()), png.width(),
+                         png.height(), QImage::Format_RGBA8888);
+        expect(rawPath(pngName),
+               raw.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                   png.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               "differs from its PNG");
+    }
+
     void svg(const QString& name) {
         QFile file(root_ + "/" + name);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -925,6 +968,10 @@ int checkAll(const QString& root) {
     check.pointer(QStringLiteral("cursors/hand_pressed.png"));
     check.icon(QStringLiteral("icons/tintwell-16.png"), 16, true);
     check.icon(QStringLiteral("icons/tintwell-32.png"), 32, true);
+    for (const char* name : {"cursors/hand_normal.png", "cursors/hand_pressed.png",
+                             "icons/tintwell-16.png", "icons/tintwell-32.png"}) {
+        check.rawCopy(QString::fromLatin1(name));
+    }
     check.icon(QStringLiteral("icons/tintwell-48.png"), 48, false);
     check.icon(QStringLiteral("icons/tintwell-256.png"), 256, false);
     check.svg(QStringLiteral("icons/tintwell.svg"));

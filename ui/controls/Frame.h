@@ -6,7 +6,9 @@
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
-    explicit Frame(const QString& caption, QWidget* parent = nullptr);
+    // The caption is measured in the font as it is set; measuring in the default font first
+    // would load a face that nothing shows.
+    Frame(const QString& caption, const QFont& font, QWidget* parent = nullptr);
 
 Q_SIGNALS:
     void mousePressed(int button, int x, int y);

@@ -14,21 +14,33 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        // An image nothing has drawn on is its background colour throughout; it is painted as
+        // such and not made for it.
+        const bool blank = owner_->blank();
+        const Surface* image = blank ? nullptr : &owner_->image();
+        const QSize size = blank ? owner_->imageSize_ : QSize(image->width, image->height);
         // Only the part that can be seen goes to the screen: the strip is 2809 rows tall
-        // but shows 301, and a large image would also send Qt's drawing to its thread pool.
-        const Surface& image = owner_->image_;
-        const QRect area = event->rect()
-                               .intersected(visibleRegion().boundingRect())
-                               .intersected(QRect(0, 0, image.width, image.height));
-        if (area.isEmpty()) {
-            return;
-        }
-        const QImage view(reinterpret_cast<const uchar*>(image.row(area.y()) + area.x()),
-                          area.width(), area.height(), image.width * 4, QImage::Format_RGB32);
+        // but shows 301.
+        const QRect bounds = visibleRegion().boundingRect().intersected(QRect(QPoint(), size));
         QPainter painter(this);
         // Nearest-neighbour on scaled screens keeps swatch edges sharp.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(area.topLeft(), view);
+        // One rectangle at a time: against a plain rectangular clip Qt copies the rows, where
+        // the region around the children would send tall images to its thread pool.
+        for (const QRect& part : event->region()) {
+            const QRect area = part.intersected(bounds);
+            if (area.isEmpty()) {
+                continue;
+            }
+            painter.setClipRect(area);
+            if (blank) {
+                painter.fillRect(area, QColor::fromRgb(pixelFromColour(owner_->backColor_)));
+                continue;
+            }
+            const QImage view(reinterpret_cast<const uchar*>(image->row(area.y()) + area.x()),
+                              area.width(), area.height(), image->width * 4, QImage::Format_RGB32);
+            painter.drawImage(area.topLeft(), view);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
@@ -53,12 +65,42 @@ void PictureBox::place(int left, int top, int width, int height) {
 }
 
 void PictureBox::setBackColor(int32_t colour) {
+    // Drawing that waits is earlier drawing, which the colour erases: it runs first.
+    runDeferred();
     backColor_ = colour & 0xFFFFFF;
     std::fill(image_.bits.begin(), image_.bits.end(), pixelFromColour(backColor_));
     refresh();
 }
 
+void PictureBox::setImage(Surface image) {
+    runDeferred();
+    if (image.width == imageSize_.width() && image.height == imageSize_.height()) {
+        image_ = std::move(image);
+    }
+    refresh();
+}
+
+void PictureBox::dropImage() {
+    runDeferred();
+    image_ = Surface();
+}
+
+bool PictureBox::blank() const {
+    return !deferred_ && image_.bits.empty();
+}
+
+Surface& PictureBox::image() {
+    settle();
+    return image_;
+}
+
+const Surface& PictureBox::image() const {
+    settle();
+    return image_;
+}
+
 QImage PictureBox::imageView() const {
+    settle();
     // Shares the persistent image's bits: no copy on every paint.
     return QImage(reinterpret_cast<const uchar*>(image_.bits.data()), image_.width, image_.height,
                   image_.width * 4, QImage::Format_RGB32);
@@ -68,19 +110,63 @@ void PictureBox::refresh() {
     client_->update();
 }
 
+void PictureBox::deferDrawing(std::function<void()> draw) {
+    if (deferred_) {
+        deferred_ = [first = std::move(deferred_), then = std::move(draw)] {
+            first();
+            then();
+        };
+    } else {
+        deferred_ = std::move(draw);
+    }
+}
+
+void PictureBox::settle() const {
+    // Deferred drawing first: it may hand over a whole image, and what draws asks for one.
+    runDeferred();
+    // Only ever called on boxes the window made; the image is a cache of what was asked for.
+    auto* self = const_cast<PictureBox*>(this);
+    if (self->image_.width != imageSize_.width() || self->image_.height != imageSize_.height()) {
+        self->image_ =
+            makeSurface(imageSize_.width(), imageSize_.height(), pixelFromColour(backColor_));
+    }
+}
+
+void PictureBox::runDeferred() const {
+    auto* self = const_cast<PictureBox*>(this);
+    if (self->deferred_) {
+        const std::function<void()> draw = std::move(self->deferred_);
+        self->deferred_ = nullptr;
+        draw();
+    }
+}
+
+PictureBox::PictureState PictureBox::pictureState() const {
+    runDeferred();
+    return pictureState_;
+}
+
+const QImage& PictureBox::picture() const {
+    runDeferred();
+    return picture_;
+}
+
 void PictureBox::setPicture(const QImage& picture) {
+    runDeferred();
     picture_ = picture;
     pictureState_ = PictureState::Picture;
     refresh();
 }
 
 void PictureBox::setEmptyPicture() {
+    runDeferred();
     picture_ = QImage();
     pictureState_ = PictureState::Empty;
     refresh();
 }
 
 void PictureBox::clearPicture() {
+    runDeferred();
     picture_ = QImage();
     pictureState_ = PictureState::None;
     refresh();
@@ -95,8 +181,14 @@ void PictureBox::syncClient() {
     const int innerWidth = std::max(0, width() - 2 * border);
     const int innerHeight = std::max(0, height() - 2 * border);
     client_->setGeometry(border, border, innerWidth, innerHeight);
-    if (image_.width != innerWidth || image_.height != innerHeight) {
-        image_ = makeSurface(innerWidth, innerHeight, pixelFromColour(backColor_));
+    const QSize inner(innerWidth, innerHeight);
+    if (inner != imageSize_) {
+        // Drawing that waits was meant for the old size; a new size starts a blank image.
+        if (deferred_) {
+            settle();
+        }
+        imageSize_ = inner;
+        image_ = Surface();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // A picture surface with a persistent image the size of its inner area, a background
@@ -26,14 +27,23 @@ public:
     int32_t backColor() const { return backColor_; }
     void setBackColor(int32_t colour);
 
-    Surface& image() { return image_; }
-    const Surface& image() const { return image_; }
+    // The persistent image is made when it is first wanted, so a surface that is never drawn
+    // on or shown takes no memory.
+    Surface& image();
+    const Surface& image() const;
     QImage imageView() const;
     void refresh();
+    // Drawing that waits until the image or picture is first wanted: read, drawn on, shown or
+    // changed in any way. Start-up hands it what the first frame does not show.
+    void deferDrawing(std::function<void()> draw);
+    // Replaces the persistent image by one of the inner area's size; another size is ignored.
+    void setImage(Surface image);
+    // Gives the image's memory back: the next want makes it blank, and deferred drawing redraws.
+    void dropImage();
 
     // The only pictures set here are palette carriers, which have no pixels to show.
-    PictureState pictureState() const { return pictureState_; }
-    const QImage& picture() const { return picture_; }
+    PictureState pictureState() const;
+    const QImage& picture() const;
     void setPicture(const QImage& picture);
     void setEmptyPicture();
     void clearPicture();
@@ -49,11 +59,18 @@ protected:
 private:
     class Client;
     void syncClient();
+    // Runs deferred drawing and makes the image at the inner size; logically const.
+    void settle() const;
+    void runDeferred() const;
+    // Not yet made and nothing waiting to be drawn: the background colour throughout.
+    bool blank() const;
 
     Client* client_;
     bool singleBorder_;
     int32_t backColor_ = 0xFFFFFF;
     Surface image_;
+    QSize imageSize_{0, 0};
+    std::function<void()> deferred_;
     PictureState pictureState_ = PictureState::None;
     QImage picture_;
 };

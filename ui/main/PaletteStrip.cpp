@@ -16,16 +16,19 @@ void loadHolder(PictureBox* holder, const IndexedImage& image) {
         table.append(0xFF000000u | entry);
     }
     picture.setColorTable(table);
+    // One look at the rows, not one per row: scanLine() checks for sharing every time.
+    uchar* rows = picture.bits();
     for (int y = 0; y < image.height; ++y) {
         std::copy_n(image.pixels.begin() + std::ptrdiff_t(y) * image.width, image.width,
-                    picture.scanLine(y));
+                    rows + std::ptrdiff_t(y) * picture.bytesPerLine());
     }
     holder->place(holder->x(), holder->y(), image.width, image.height);
     holder->setPicture(picture);
-    Surface& surface = holder->image();
+    Surface surface;
     surface.width = image.width;
     surface.height = image.height;
     surface.bits = toArgb32(image);
+    holder->setImage(std::move(surface));
 }
 
 } // namespace
@@ -36,7 +39,10 @@ PaletteStrip::PaletteStrip(Platform& platform, const Controls& controls)
 void PaletteStrip::LoadStrip() {
     const auto& [piccolor, picmain, VSr01] = controls_;
     loadHolder(piccolor[0], makeStripImage());
-    loadHolder(piccolor[1], makeStripMask());
+    // The first frame shows the strip copied straight; the mask waits for the first repaint.
+    PictureBox* maskHolder = piccolor[1];
+    maskHolder->place(maskHolder->x(), maskHolder->y(), kStripWidth, kStripHeight);
+    maskHolder->deferDrawing([maskHolder] { loadHolder(maskHolder, makeStripMask()); });
     picmain[1]->place(0, 0, piccolor[0]->image().width + kStripLeft, kStripHeight);
 }
 
@@ -63,6 +69,11 @@ void PaletteStrip::ShowStrip(bool paletteDisplay) {
     BitBlt(picmain[1]->image(), kStripLeft, 0, strip.width, strip.height, strip, 0, 0,
            RasterOp::SRCCOPY);
     picmain[1]->refresh();
+    // Nothing reads the holder's image again before the first repaint: its memory goes back
+    // until then, and the image is made anew from the strip when it is wanted.
+    PictureBox* holder = piccolor[0];
+    holder->dropImage();
+    holder->deferDrawing([holder] { loadHolder(holder, makeStripImage()); });
 }
 
 void PaletteStrip::RepaintBackground(int32_t colour, PictureStep step) {

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ScreenPicker.h"
+#include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
@@ -94,7 +95,7 @@ void placeInFrame(QWidget* control, double tppX, double tppY, int left, int top,
 }
 
 QCursor loadPointer(const char* path, Qt::CursorShape fallback) {
-    QPixmap picture(QString::fromLatin1(path));
+    const QPixmap picture = QPixmap::fromImage(readBuiltInPicture(path));
     if (picture.isNull()) {
         return QCursor(fallback);
     }
@@ -117,8 +118,10 @@ frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
     setFixedSize(kOuterWidth, kOuterHeight);
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tintwell"));
-    QIcon icon(QStringLiteral(":/icons/tintwell-32.png"));
-    icon.addFile(QStringLiteral(":/icons/tintwell-16.png"));
+    QIcon icon;
+    for (const char* path : {":/icons/tintwell-32.rgba", ":/icons/tintwell-16.rgba"}) {
+        icon.addPixmap(QPixmap::fromImage(readBuiltInPicture(path)));
+    }
     setWindowIcon(icon);
     createMenu();
     connectHandlers();
@@ -180,12 +183,11 @@ void frmmain::createControls() {
     VSr01->setUp(0, 0, 13, 26, 0);
 
     //: Caption of the frame of the background's bars, 129 pixels wide at 9 points
-    frmback[0] = new Frame(tr("背景"), this);
+    frmback[0] = new Frame(tr("背景"), makeFont(kDefaultFace, 9), this);
     //: Caption of the frame of the selected text's bars, 129 pixels wide at 9 points
-    frmback[1] = new Frame(tr("文字"), this);
+    frmback[1] = new Frame(tr("文字"), makeFont(kDefaultFace, 9), this);
     for (int i = 0; i < 2; ++i) {
         frmback[i]->setObjectName(QStringLiteral("frmback_%1").arg(i));
-        frmback[i]->setFont(makeFont(kDefaultFace, 9));
     }
     for (int i = 0; i < 6; ++i) {
         Frame* frame = frmback[i < 3 ? 0 : 1];
@@ -210,8 +212,8 @@ void frmmain::createControls() {
         // Holders only feed the blits; they are never on screen.
         piccolor[i]->hide();
     }
-    imgmouse[0] = loadPointer(":/cursors/hand_normal.png", Qt::PointingHandCursor);
-    imgmouse[1] = loadPointer(":/cursors/hand_pressed.png", Qt::PointingHandCursor);
+    imgmouse[0] = loadPointer(":/cursors/hand_normal.rgba", Qt::PointingHandCursor);
+    imgmouse[1] = loadPointer(":/cursors/hand_pressed.rgba", Qt::PointingHandCursor);
     for (Label* code : lblcolor) {
         code->setCursor(imgmouse[0]);
     }
