@@ -13,10 +13,12 @@ start_app "${arguments[@]}"
 launched=$(now_ms)
 main_at=
 polls=0
-# The splash road would map the main window only after four seconds, so one within three
-# seconds was not held back, and three seconds of watching cover where the splash would be.
-while (($(now_ms) - launched < 3000)) || [ -z "$main_at" ]; do
-    (($(now_ms) - launched < 3000)) || fail "no window titled \"Tintwell\" mapped within 3 s"
+# The splash road maps the splash first and the main window four seconds later. So the main
+# window mapping with no splash ever before it shows the road without one, however slow the
+# machine; three more seconds of watching cover where the splash would be.
+while [ -z "$main_at" ] || (($(now_ms) - launched < main_at + 3000)); do
+    [ -n "$main_at" ] || (($(now_ms) - launched < 10000)) ||
+        fail "no window titled \"Tintwell\" mapped within 10 s"
     splash=$(mapped_splash_sized)
     [ -z "$splash" ] || fail "a 280x200 window mapped: $splash"
     if [ -z "$main_at" ] && has_tintwell_window; then
