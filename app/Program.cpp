@@ -15,6 +15,7 @@
 #include <QSessionManager>
 #endif
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
@@ -64,6 +65,10 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     std::unique_ptr<Program> program(new Program(platform));
     Program& p = *program;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Qt's raster engine splits a long fill over the global thread pool's threads and waits for
+    // them; starting them costs the first frame more than the window's small pictures gain, and
+    // each keeps a stack and a heap of its own. One worker paints the same pixels.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     registerFontSubstitutes();
     // Before any widget: texts are looked up once, when a control is made.
     p.translator_ = loadTranslator(options.language);
