@@ -82,7 +82,7 @@ TEST_P(AlwaysOnTop, IsOfferedOnlyWhereTheDesktopKeepsWindowsAbove) {
         EXPECT_EQ(front->toolTip(), front->text());
     } else {
         EXPECT_EQ(front->toolTip(), QStringLiteral("このデスクトップでは使えません"));
-        EXPECT_TRUE(main->MnuSetting->toolTipsVisible());
+        EXPECT_TRUE(main->MnuSetting()->toolTipsVisible());
     }
     EXPECT_EQ(platform.topmostCalls.size(), c.callsAtStart);
 

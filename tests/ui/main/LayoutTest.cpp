@@ -137,17 +137,17 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
         return list;
     };
     EXPECT_EQ(
-        names(window->MnuPopup),
+        names(window->MnuPopup()),
         (QStringList{"MnuSetting=設定", "MnuCss=CSSをコピー", "MnuPickBack=画面から背景色を取る",
                      "MnuPickMoji=画面から文字色を取る", "bar02=-", "MnuHelp=ヘルプ", "bar05=-",
                      "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
-    EXPECT_EQ(names(window->MnuSetting),
+    EXPECT_EQ(names(window->MnuSetting()),
               (QStringList{"MnuTag=タグを付けてコピー", "MnuTOption_0=タグは先頭のみ大文字",
                            "MnuTOption_1=タグは大文字でコピー", "MnuTOption_2=タグは小文字でコピー",
                            "bar06=-", "MnuChild=小文字でコピー", "bar01=-", "MnuFront=常に手前",
                            "bar07=-", "MnuWebSafe=Webセーフ色に丸める"}));
-    EXPECT_EQ(window->MnuPopup->title(), QStringLiteral("ポップアップ"));
-    EXPECT_FALSE(window->MnuPopup->isVisible());
+    EXPECT_EQ(window->MnuPopup()->title(), QStringLiteral("ポップアップ"));
+    EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
 
 } // namespace
