@@ -150,4 +150,24 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
     EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
 
+// The first frame shows no menu, so none is made before it; the menus made later hold the very
+// items whose marks start-up set from the saved options and shutdown reads back.
+TEST_F(WindowTest, MenusAreMadeOnceWhenFirstWantedAroundTheItemsOfTheStart) {
+    EXPECT_TRUE(window->findChildren<QMenu*>().isEmpty());
+    QMenu* popup = window->MnuPopup();
+    EXPECT_EQ(window->MnuPopup(), popup);
+    EXPECT_EQ(window->MnuSetting()->menuAction(), popup->actions().first());
+    EXPECT_EQ(window->findChildren<QMenu*>().size(), 2);
+    for (QAction* option :
+         {window->MnuTag, window->MnuTOption[0], window->MnuTOption[1], window->MnuTOption[2],
+          window->MnuChild, window->MnuFront, window->MnuWebSafe}) {
+        EXPECT_TRUE(window->MnuSetting()->actions().contains(option))
+            << option->objectName().toStdString();
+    }
+    for (QAction* command : {window->MnuCss, window->MnuPickBack, window->MnuPickMoji,
+                             window->MnuHelp, window->MnuAbout, window->MnuEnd}) {
+        EXPECT_TRUE(popup->actions().contains(command)) << command->objectName().toStdString();
+    }
+}
+
 } // namespace
