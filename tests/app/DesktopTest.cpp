@@ -82,8 +82,8 @@ TEST_P(AlwaysOnTop, IsOfferedOnlyWhereTheDesktopKeepsWindowsAbove) {
         EXPECT_EQ(front->toolTip(), front->text());
     } else {
         EXPECT_EQ(front->toolTip(), QStringLiteral("このデスクトップでは使えません"));
-        EXPECT_TRUE(main->MnuSetting->toolTipsVisible());
     }
+    EXPECT_EQ(main->MnuSetting()->toolTipsVisible(), !c.keepAbove);
     EXPECT_EQ(platform.topmostCalls.size(), c.callsAtStart);
 
     // Neither the About box nor the menu's command asks the desktop for what it cannot do.

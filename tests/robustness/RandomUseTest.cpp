@@ -193,7 +193,9 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
     if (!window.isVisible()) {
         return "the main window is gone";
     }
-    if (window.MnuPopup->isVisible()) {
+    // Looked up rather than asked for, so the check makes no menu.
+    if (const auto* popup = window.findChild<const QMenu*>(QStringLiteral("MnuPopup"));
+        popup && popup->isVisible()) {
         return "the popup menu stays open";
     }
     return {};

@@ -368,7 +368,7 @@ std::string RandomUser::keyboardMenu() {
                             describe(target));
     QTest::keyClick(target, menuKey ? Qt::Key_Menu : Qt::Key_F10,
                     menuKey ? Qt::NoModifier : Qt::ShiftModifier);
-    QMenu* popup = window_.MnuPopup;
+    QMenu* popup = window_.MnuPopup();
     if (!popup->isVisible()) {
         problem_ = "the key opened no popup menu";
         return text(done);
@@ -381,7 +381,7 @@ std::string RandomUser::keyboardMenu() {
         return text(done + QStringLiteral(", Escape"));
     }
     done += chooseByKeys(popup);
-    if (QMenu* submenu = window_.MnuSetting; submenu->isVisible()) {
+    if (QMenu* submenu = window_.MnuSetting(); submenu->isVisible()) {
         done += chooseByKeys(submenu);
     }
     return text(done);
@@ -424,7 +424,7 @@ std::string RandomUser::turnWheel() {
 std::string RandomUser::triggerMenu() {
     // Every command of the menu and its submenu but those that leave the program.
     std::vector<QAction*> commands;
-    for (QMenu* menu : {window_.MnuPopup, window_.MnuSetting}) {
+    for (QMenu* menu : {window_.MnuPopup(), window_.MnuSetting()}) {
         for (QAction* item : menu->actions()) {
             if (!item->isSeparator() && !item->menu() && item != window_.MnuEnd &&
                 item != window_.MnuHelp && item != window_.MnuAbout) {
@@ -489,7 +489,7 @@ std::string RandomUser::toggleScreenPicker() {
 
 // A popup that the action opened: now and then the user picks one of its items.
 std::string RandomUser::followPopup() {
-    QMenu* popup = window_.MnuPopup;
+    QMenu* popup = window_.MnuPopup();
     if (!popup->isVisible() || !chance(35)) {
         return {};
     }
@@ -525,8 +525,8 @@ void RandomUser::clickMenuItem(QMenu* menu, QAction* action) {
 }
 
 void RandomUser::closePopups() {
-    window_.MnuSetting->hide();
-    window_.MnuPopup->hide();
+    window_.MnuSetting()->hide();
+    window_.MnuPopup()->hide();
     for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i) {
         QApplication::activePopupWidget()->hide();
     }

@@ -89,8 +89,8 @@ void clickItem(QMenu* menu, QAction* item) {
 
 void choose(frmmain& window, const QString& name) {
     QAction* item = nullptr;
-    QMenu* menu = window.MnuPopup;
-    for (QMenu* candidate : {window.MnuPopup, window.MnuSetting}) {
+    QMenu* menu = window.MnuPopup();
+    for (QMenu* candidate : {window.MnuPopup(), window.MnuSetting()}) {
         for (QAction* action : candidate->actions()) {
             if (action->objectName() == name && !action->menu()) {
                 item = action;
@@ -102,13 +102,13 @@ void choose(frmmain& window, const QString& name) {
         say(QStringLiteral("no item ") + name);
         return;
     }
-    if (!openMenu(window.MnuPopup, window.mapToGlobal(QPoint(120, 8)))) {
+    if (!openMenu(window.MnuPopup(), window.mapToGlobal(QPoint(120, 8)))) {
         say(QStringLiteral("no menu"));
         return;
     }
-    if (menu == window.MnuSetting) {
-        clickItem(window.MnuPopup, window.MnuSetting->menuAction());
-        if (!QTest::qWaitFor([&window] { return window.MnuSetting->isVisible(); }, 3000)) {
+    if (menu == window.MnuSetting()) {
+        clickItem(window.MnuPopup(), window.MnuSetting()->menuAction());
+        if (!QTest::qWaitFor([&window] { return window.MnuSetting()->isVisible(); }, 3000)) {
             say(QStringLiteral("no submenu"));
             return;
         }
@@ -120,8 +120,8 @@ void choose(frmmain& window, const QString& name) {
         say(QStringLiteral("chose ") + name);
         return;
     }
-    window.MnuSetting->hide();
-    window.MnuPopup->hide();
+    window.MnuSetting()->hide();
+    window.MnuPopup()->hide();
     say(QStringLiteral("disabled %1 %2").arg(name, tooltip));
 }
 
@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
     auto run = [&](const QString& command) {
         const QString argument = command.section(QLatin1Char(' '), 1);
         if (command == QLatin1String("menu")) {
-            openMenu(window.MnuPopup, window.mapToGlobal(QPoint(120, 8)));
-            window.MnuPopup->hide();
+            openMenu(window.MnuPopup(), window.mapToGlobal(QPoint(120, 8)));
+            window.MnuPopup()->hide();
             say(QStringLiteral("menu"));
         } else if (command.startsWith(QLatin1String("choose "))) {
             choose(window, argument);

@@ -112,7 +112,7 @@ void KeyboardAccess::openPopupAtFocus() {
     if (!visible.contains(place)) {
         place = visible.center();
     }
-    QMenu* menu = window_.MnuPopup;
+    QMenu* menu = window_.MnuPopup();
     menu->popup(control->mapToGlobal(place));
     // Opened from the keyboard, a menu has no current item, so Return would do nothing; the
     // Down key a user would press makes the first item current without opening its submenu.
@@ -168,7 +168,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
         // The Menu key on X11 comes as a key press, handled there, and then as this event. A
         // scroll bar would otherwise open its own menu for it.
         if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-            if (!window_.MnuPopup->isVisible()) {
+            if (!window_.MnuPopup()->isVisible()) {
                 openPopupAtFocus();
             }
             return true;

@@ -219,52 +219,85 @@ void frmmain::createControls() {
     }
 }
 
+// The items exist from the start: start-up applies the saved options to their marks and
+// shutdown reads them back. The menus that hold them wait for buildMenus().
 void frmmain::createMenu() {
-    MnuPopup = new QMenu(tr("ポップアップ"), this);
-    MnuPopup->setObjectName(QStringLiteral("MnuPopup"));
-    MnuSetting = MnuPopup->addMenu(tr("設定"));
-    MnuSetting->setObjectName(QStringLiteral("MnuSetting"));
-    MnuSetting->menuAction()->setObjectName(QStringLiteral("MnuSetting"));
-    auto item = [](QMenu* menu, const QString& name, const QString& caption, bool checkable) {
-        QAction* action = menu->addAction(caption);
+    auto item = [this](const QString& name, const QString& caption, bool checkable) {
+        auto* action = new QAction(caption, this);
         action->setObjectName(name);
         action->setCheckable(checkable);
         return action;
     };
-    auto separator = [](QMenu* menu, const QString& name) {
-        menu->addSeparator()->setObjectName(name);
-    };
-    MnuTag = item(MnuSetting, QStringLiteral("MnuTag"), tr("タグを付けてコピー"), true);
+    MnuTag = item(QStringLiteral("MnuTag"), tr("タグを付けてコピー"), true);
     const std::array<QString, 3> styles{tr("タグは先頭のみ大文字"), tr("タグは大文字でコピー"),
                                         tr("タグは小文字でコピー")};
     for (int i = 0; i < 3; ++i) {
-        MnuTOption[i] = item(MnuSetting, QStringLiteral("MnuTOption_%1").arg(i), styles[i], true);
+        MnuTOption[i] = item(QStringLiteral("MnuTOption_%1").arg(i), styles[i], true);
     }
-    separator(MnuSetting, QStringLiteral("bar06"));
-    MnuChild = item(MnuSetting, QStringLiteral("MnuChild"), tr("小文字でコピー"), true);
-    separator(MnuSetting, QStringLiteral("bar01"));
-    MnuFront = item(MnuSetting, QStringLiteral("MnuFront"), tr("常に手前"), true);
+    MnuChild = item(QStringLiteral("MnuChild"), tr("小文字でコピー"), true);
+    MnuFront = item(QStringLiteral("MnuFront"), tr("常に手前"), true);
     // Offered only where the desktop keeps a window above others; elsewhere it says why not.
     if (!platform_.canKeepAbove()) {
         MnuFront->setEnabled(false);
         MnuFront->setToolTip(tr("このデスクトップでは使えません"));
-        MnuSetting->setToolTipsVisible(true);
     }
-    separator(MnuSetting, QStringLiteral("bar07"));
-    MnuWebSafe = item(MnuSetting, QStringLiteral("MnuWebSafe"), tr("Webセーフ色に丸める"), true);
+    MnuWebSafe = item(QStringLiteral("MnuWebSafe"), tr("Webセーフ色に丸める"), true);
     MnuWebSafe->setChecked(true);
-    MnuCss = item(MnuPopup, QStringLiteral("MnuCss"), tr("CSSをコピー"), false);
-    MnuPickBack = item(MnuPopup, QStringLiteral("MnuPickBack"), tr("画面から背景色を取る"), false);
-    MnuPickMoji = item(MnuPopup, QStringLiteral("MnuPickMoji"), tr("画面から文字色を取る"), false);
-    // A disabled pick item says why.
-    MnuPopup->setToolTipsVisible(true);
-    separator(MnuPopup, QStringLiteral("bar02"));
-    MnuHelp = item(MnuPopup, QStringLiteral("MnuHelp"), tr("ヘルプ"), false);
-    separator(MnuPopup, QStringLiteral("bar05"));
+    MnuCss = item(QStringLiteral("MnuCss"), tr("CSSをコピー"), false);
+    MnuPickBack = item(QStringLiteral("MnuPickBack"), tr("画面から背景色を取る"), false);
+    MnuPickMoji = item(QStringLiteral("MnuPickMoji"), tr("画面から文字色を取る"), false);
+    MnuHelp = item(QStringLiteral("MnuHelp"), tr("ヘルプ"), false);
     // Already English in the Japanese menu.
-    MnuAbout = item(MnuPopup, QStringLiteral("MnuAbout"), QStringLiteral("About"), false);
-    separator(MnuPopup, QStringLiteral("bar03"));
-    MnuEnd = item(MnuPopup, QStringLiteral("MnuEnd"), tr("終了"), false);
+    MnuAbout = item(QStringLiteral("MnuAbout"), QStringLiteral("About"), false);
+    MnuEnd = item(QStringLiteral("MnuEnd"), tr("終了"), false);
+}
+
+QMenu* frmmain::MnuPopup() {
+    buildMenus();
+    return popup_;
+}
+
+QMenu* frmmain::MnuSetting() {
+    buildMenus();
+    return setting_;
+}
+
+// The first frame never shows a menu, and making one before it would bring QMenu's code into
+// memory at start.
+void frmmain::buildMenus() {
+    if (popup_) {
+        return;
+    }
+    popup_ = new QMenu(tr("ポップアップ"), this);
+    popup_->setObjectName(QStringLiteral("MnuPopup"));
+    setting_ = popup_->addMenu(tr("設定"));
+    setting_->setObjectName(QStringLiteral("MnuSetting"));
+    setting_->menuAction()->setObjectName(QStringLiteral("MnuSetting"));
+    auto separator = [](QMenu* menu, const QString& name) {
+        menu->addSeparator()->setObjectName(name);
+    };
+    setting_->addAction(MnuTag);
+    for (QAction* style : MnuTOption) {
+        setting_->addAction(style);
+    }
+    separator(setting_, QStringLiteral("bar06"));
+    setting_->addAction(MnuChild);
+    separator(setting_, QStringLiteral("bar01"));
+    setting_->addAction(MnuFront);
+    // Only a keep-above item the desktop cannot honour has a reason to show.
+    setting_->setToolTipsVisible(!MnuFront->isEnabled());
+    separator(setting_, QStringLiteral("bar07"));
+    setting_->addAction(MnuWebSafe);
+    popup_->addActions({MnuCss, MnuPickBack, MnuPickMoji});
+    // A disabled pick item says why.
+    popup_->setToolTipsVisible(true);
+    separator(popup_, QStringLiteral("bar02"));
+    popup_->addAction(MnuHelp);
+    separator(popup_, QStringLiteral("bar05"));
+    popup_->addAction(MnuAbout);
+    separator(popup_, QStringLiteral("bar03"));
+    popup_->addAction(MnuEnd);
+    connect(popup_, &QMenu::aboutToShow, this, &frmmain::prepareScreenPick);
 }
 
 void frmmain::connectHandlers() {
@@ -304,7 +337,6 @@ void frmmain::connectHandlers() {
     connect(MnuPickBack, &QAction::triggered, this, &frmmain::MnuPickBack_Click);
     connect(MnuPickMoji, &QAction::triggered, this, &frmmain::MnuPickMoji_Click);
     connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
-    connect(MnuPopup, &QMenu::aboutToShow, this, &frmmain::prepareScreenPick);
 }
 
 void frmmain::Form_Load() {

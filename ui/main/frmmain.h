@@ -80,8 +80,9 @@ public:
     std::array<PictureBox*, 2> piccolor{};
     std::array<QCursor, 2> imgmouse;
 
-    QMenu* MnuPopup = nullptr;
-    QMenu* MnuSetting = nullptr;
+    // The popup menu and its 設定 submenu, made when first wanted: the first frame shows neither.
+    QMenu* MnuPopup();
+    QMenu* MnuSetting();
     QAction* MnuCss = nullptr;
     QAction* MnuTag = nullptr;
     std::array<QAction*, 3> MnuTOption{};
@@ -150,6 +151,7 @@ protected:
 private:
     void createControls();
     void createMenu();
+    void buildMenus();
     void connectHandlers();
     void fitOuterSize(const QMargins& frame);
     void popupOnRightButton(int button);
@@ -175,6 +177,8 @@ private:
     std::unique_ptr<PaletteStrip> strip_;
     std::unique_ptr<KeyboardAccess> keyboard_;
     std::unique_ptr<ScreenPicker> screenPicker_;
+    QMenu* popup_ = nullptr;
+    QMenu* setting_ = nullptr;
     bool snapOptionRead_ = false;
     bool shownOnce_ = false;
 };

@@ -12,7 +12,7 @@ void frmmain::popupOnRightButton(int button) {
 }
 
 void frmmain::showPopup() {
-    MnuPopup->popup(QCursor::pos());
+    MnuPopup()->popup(QCursor::pos());
 }
 
 int frmmain::tagStyle() const {

@@ -57,9 +57,9 @@ TEST_F(CssCopy, CopiesTheWholePageInTheChosenCase) {
 
 // The two screen picks follow it before the separator.
 TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithTheScreenPicksAfter) {
-    const QList<QAction*> items = window->MnuPopup->actions();
+    const QList<QAction*> items = window->MnuPopup()->actions();
     ASSERT_GE(items.size(), 5);
-    EXPECT_EQ(items[0]->menu(), window->MnuSetting);
+    EXPECT_EQ(items[0]->menu(), window->MnuSetting());
     EXPECT_EQ(items[1], window->MnuCss);
     EXPECT_EQ(items[2], window->MnuPickBack);
     EXPECT_EQ(items[3], window->MnuPickMoji);

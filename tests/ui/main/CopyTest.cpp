@@ -30,7 +30,7 @@ TEST_F(Copying, FirstStartBodyTag) {
 TEST_F(Copying, RightPressOnACodeLabelCopiesAndOpensNoMenu) {
     pressCode(1, Qt::RightButton);
     EXPECT_EQ(copied(), QStringLiteral("<Font Color=\"#000000\">"));
-    EXPECT_FALSE(window->MnuPopup->isVisible());
+    EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
 
 TEST_F(Copying, TagOffStillSettlesTheCaseOfAllSixCodes) {
@@ -109,11 +109,11 @@ using Menu = WindowTest;
 
 TEST_F(Menu, PopupOpensOverTheListedAreasOnly) {
     const auto opens = [this](QWidget* target, QPoint at, Qt::MouseButton button) {
-        window->MnuPopup->hide();
+        window->MnuPopup()->hide();
         QTest::mousePress(target, button, {}, at);
         QTest::mouseRelease(target, button, {}, at);
-        const bool shown = window->MnuPopup->isVisible();
-        window->MnuPopup->hide();
+        const bool shown = window->MnuPopup()->isVisible();
+        window->MnuPopup()->hide();
         return shown;
     };
     const struct {

@@ -64,16 +64,16 @@ TEST_F(English, CaptionsUseTheShortFormsWithTheFullWordsBeside) {
 }
 
 TEST_F(English, MenuItemsInOrder) {
-    EXPECT_EQ(itemTexts(window->MnuPopup),
+    EXPECT_EQ(itemTexts(window->MnuPopup()),
               (QStringList{"Settings", "Copy as CSS", "Take the background colour from the screen",
                            "Take the text colour from the screen", "-", "Help", "-", "About", "-",
                            "Exit"}));
     EXPECT_EQ(
-        itemTexts(window->MnuSetting),
+        itemTexts(window->MnuSetting()),
         (QStringList{"Copy with a tag", "Tags with initial capitals", "Copy tags in upper case",
                      "Copy tags in lower case", "-", "Copy codes in lower case", "-",
                      "Always on top", "-", "Round to web-safe colours"}));
-    EXPECT_EQ(window->MnuPopup->title(), QStringLiteral("Popup"));
+    EXPECT_EQ(window->MnuPopup()->title(), QStringLiteral("Popup"));
 }
 
 TEST_F(English, ContrastReadoutInEnglishWithTheSameNumbers) {

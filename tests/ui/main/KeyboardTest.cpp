@@ -419,15 +419,15 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
         const bool menuKey = control != window->HSrhsv[2];
         press(menuKey ? Qt::Key_Menu : Qt::Key_F10, menuKey ? Qt::NoModifier : Qt::ShiftModifier);
         const QString name = control->objectName();
-        ASSERT_TRUE(window->MnuPopup->isVisible()) << name.toStdString();
-        EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup) << name.toStdString();
+        ASSERT_TRUE(window->MnuPopup()->isVisible()) << name.toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup()) << name.toStdString();
         const QPoint place = control->mapToGlobal(keys().markRect(control).center());
-        EXPECT_EQ(window->MnuPopup->pos(), place) << name.toStdString();
+        EXPECT_EQ(window->MnuPopup()->pos(), place) << name.toStdString();
         // The first item is current, so Return works at once; its submenu is not open yet.
-        EXPECT_EQ(window->MnuPopup->activeAction(), window->MnuPopup->actions().first());
-        EXPECT_FALSE(window->MnuSetting->isVisible());
-        QTest::keyClick(window->MnuPopup, Qt::Key_Escape);
-        EXPECT_FALSE(window->MnuPopup->isVisible()) << name.toStdString();
+        EXPECT_EQ(window->MnuPopup()->activeAction(), window->MnuPopup()->actions().first());
+        EXPECT_FALSE(window->MnuSetting()->isVisible());
+        QTest::keyClick(window->MnuPopup(), Qt::Key_Escape);
+        EXPECT_FALSE(window->MnuPopup()->isVisible()) << name.toStdString();
         EXPECT_EQ(focused(), control);
     }
 }
@@ -435,12 +435,12 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
 TEST_F(Keyboard, ReturnInTheKeyboardMenuChoosesAnOption) {
     const bool tagOn = window->MnuTag->isChecked();
     press(Qt::Key_Menu);
-    QTest::keyClick(window->MnuPopup, Qt::Key_Return);
-    ASSERT_TRUE(window->MnuSetting->isVisible());
-    EXPECT_EQ(window->MnuSetting->activeAction(), window->MnuTag);
-    QTest::keyClick(window->MnuSetting, Qt::Key_Return);
+    QTest::keyClick(window->MnuPopup(), Qt::Key_Return);
+    ASSERT_TRUE(window->MnuSetting()->isVisible());
+    EXPECT_EQ(window->MnuSetting()->activeAction(), window->MnuTag);
+    QTest::keyClick(window->MnuSetting(), Qt::Key_Return);
     EXPECT_NE(window->MnuTag->isChecked(), tagOn);
-    EXPECT_FALSE(window->MnuPopup->isVisible());
+    EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
 
 // The Menu key reaches X11 programs also as a context menu event; a scroll bar would answer it
@@ -452,12 +452,12 @@ TEST_F(Keyboard, AKeyboardContextMenuEventOpensOnlyTheProgramsMenu) {
         const QPoint at(2, 2);
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
         QApplication::sendEvent(control, &event);
-        EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup);
+        EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup());
         // The event that follows a handled Menu key press opens nothing more.
         QContextMenuEvent again(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
         QApplication::sendEvent(control, &again);
-        EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup);
-        window->MnuPopup->hide();
+        EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup());
+        window->MnuPopup()->hide();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
 }

@@ -137,17 +137,37 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
         return list;
     };
     EXPECT_EQ(
-        names(window->MnuPopup),
+        names(window->MnuPopup()),
         (QStringList{"MnuSetting=設定", "MnuCss=CSSをコピー", "MnuPickBack=画面から背景色を取る",
                      "MnuPickMoji=画面から文字色を取る", "bar02=-", "MnuHelp=ヘルプ", "bar05=-",
                      "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
-    EXPECT_EQ(names(window->MnuSetting),
+    EXPECT_EQ(names(window->MnuSetting()),
               (QStringList{"MnuTag=タグを付けてコピー", "MnuTOption_0=タグは先頭のみ大文字",
                            "MnuTOption_1=タグは大文字でコピー", "MnuTOption_2=タグは小文字でコピー",
                            "bar06=-", "MnuChild=小文字でコピー", "bar01=-", "MnuFront=常に手前",
                            "bar07=-", "MnuWebSafe=Webセーフ色に丸める"}));
-    EXPECT_EQ(window->MnuPopup->title(), QStringLiteral("ポップアップ"));
-    EXPECT_FALSE(window->MnuPopup->isVisible());
+    EXPECT_EQ(window->MnuPopup()->title(), QStringLiteral("ポップアップ"));
+    EXPECT_FALSE(window->MnuPopup()->isVisible());
+}
+
+// The first frame shows no menu, so none is made before it; the menus made later hold the very
+// items whose marks start-up set from the saved options and shutdown reads back.
+TEST_F(WindowTest, MenusAreMadeOnceWhenFirstWantedAroundTheItemsOfTheStart) {
+    EXPECT_TRUE(window->findChildren<QMenu*>().isEmpty());
+    QMenu* popup = window->MnuPopup();
+    EXPECT_EQ(window->MnuPopup(), popup);
+    EXPECT_EQ(window->MnuSetting()->menuAction(), popup->actions().first());
+    EXPECT_EQ(window->findChildren<QMenu*>().size(), 2);
+    for (QAction* option :
+         {window->MnuTag, window->MnuTOption[0], window->MnuTOption[1], window->MnuTOption[2],
+          window->MnuChild, window->MnuFront, window->MnuWebSafe}) {
+        EXPECT_TRUE(window->MnuSetting()->actions().contains(option))
+            << option->objectName().toStdString();
+    }
+    for (QAction* command : {window->MnuCss, window->MnuPickBack, window->MnuPickMoji,
+                             window->MnuHelp, window->MnuAbout, window->MnuEnd}) {
+        EXPECT_TRUE(popup->actions().contains(command)) << command->objectName().toStdString();
+    }
 }
 
 } // namespace

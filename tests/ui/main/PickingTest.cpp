@@ -35,10 +35,10 @@ TEST_F(Picks, PressesMapToSwatchesByColumnAndRow) {
 TEST_F(Picks, JustRightOfTheStripOnlyTheRightButtonDoesSomething) {
     QTest::mousePress(preview(), Qt::LeftButton, {}, QPoint(28, 50));
     EXPECT_EQ(code(0), QStringLiteral("FFFFFF"));
-    EXPECT_FALSE(window->MnuPopup->isVisible());
+    EXPECT_FALSE(window->MnuPopup()->isVisible());
     QTest::mousePress(preview(), Qt::RightButton, {}, QPoint(28, 50));
-    EXPECT_TRUE(window->MnuPopup->isVisible());
-    window->MnuPopup->hide();
+    EXPECT_TRUE(window->MnuPopup()->isVisible());
+    window->MnuPopup()->hide();
     EXPECT_EQ(code(0), QStringLiteral("FFFFFF"));
 }
 
@@ -53,7 +53,7 @@ TEST_F(Picks, LeftButtonSetsTheBackgroundAndItsBars) {
     // The pick paints once; the armed bar assignments never run the colour update.
     EXPECT_EQ(repaints.count(), 1);
     EXPECT_EQ(window->ChangeSkip, 0);
-    EXPECT_FALSE(window->MnuPopup->isVisible());
+    EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
 
 TEST_F(Picks, OtherButtonsSetTheSelectedRole) {
@@ -65,7 +65,7 @@ TEST_F(Picks, OtherButtonsSetTheSelectedRole) {
         EXPECT_EQ(window->lblmoji[0]->foreColor(), fields.value);
         EXPECT_EQ(window->moji()[0], fields.code);
         EXPECT_EQ(code(0), QStringLiteral("FFFFFF"));
-        EXPECT_FALSE(window->MnuPopup->isVisible()) << "no popup over the strip";
+        EXPECT_FALSE(window->MnuPopup()->isVisible()) << "no popup over the strip";
     }
     EXPECT_EQ(history(), (QStringList{"000033  T  1", "CC00CC  T  148"}));
     EXPECT_EQ(bars(3), (std::array<int, 3>{300, 100, 80}));

@@ -27,8 +27,8 @@ class ScreenPick : public WindowTest {
 protected:
     // The menu as the user first opens it, which is when the picker is made.
     void openMenu() {
-        window->MnuPopup->popup(window->mapToGlobal(QPoint(120, 8)));
-        window->MnuPopup->hide();
+        window->MnuPopup()->popup(window->mapToGlobal(QPoint(120, 8)));
+        window->MnuPopup()->hide();
     }
     FakeScreenPicker& picker() {
         if (!platform.screenPicker) {
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
-    const QList<QAction*> items = window->MnuPopup->actions();
+    const QList<QAction*> items = window->MnuPopup()->actions();
     const qsizetype css = items.indexOf(window->MnuCss);
     ASSERT_GE(css, 0);
     ASSERT_LT(css + 3, items.size());
@@ -84,7 +84,7 @@ TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
     EXPECT_EQ(window->MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
     EXPECT_EQ(window->MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
 
-    const QList<QAction*> settings = window->MnuSetting->actions();
+    const QList<QAction*> settings = window->MnuSetting()->actions();
     ASSERT_GE(settings.size(), 2);
     EXPECT_TRUE(settings[settings.size() - 2]->isSeparator());
     EXPECT_EQ(settings.back(), window->MnuWebSafe);
@@ -245,7 +245,7 @@ TEST_F(ScreenPick, WithoutAPickerTheItemsAreDisabledAndSayWhy) {
     platform.screenPickerAvailable = false;
     start();
     openMenu();
-    EXPECT_TRUE(window->MnuPopup->toolTipsVisible());
+    EXPECT_TRUE(window->MnuPopup()->toolTipsVisible());
     for (QAction* item : {window->MnuPickBack, window->MnuPickMoji}) {
         EXPECT_FALSE(item->isEnabled());
         EXPECT_EQ(item->toolTip(), kNeedsPortal);
