@@ -68,11 +68,11 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
     }
 
     const ListBox& list = *window.Lstcolor;
-    if (list.count() > kHistoryMax) {
-        out << "history holds " << list.count() << " entries";
+    if (list.listCount() > kHistoryMax) {
+        out << "history holds " << list.listCount() << " entries";
         return out.str();
     }
-    for (int i = 0; i < list.count(); ++i) {
+    for (int i = 0; i < list.listCount(); ++i) {
         const QString entry = list.list(i);
         // "code  letter  index" with the swatch's own code, or "code  letter" of an exact pick.
         const std::optional<HistoryEntry> read = readHistoryEntry(entry.toStdString());

@@ -6,6 +6,7 @@
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -69,8 +70,8 @@ std::string text(const QString& description) {
 
 RandomUser::RandomUser(frmmain& window, frmabout& about, FakePlatform& platform, uint32_t seed)
     : window_(window), about_(about), platform_(platform), random_(seed) {
-    targets_ = {&window_, window_.Lstcolor->viewport(), window_.VSr01, window_.picmain[0]->client(),
-                window_.picmain[1]->client()};
+    targets_ = {&window_, window_.Lstcolor->view()->viewport(), window_.VSr01,
+                window_.picmain[0]->client(), window_.picmain[1]->client()};
     for (int i = 0; i < 2; ++i) {
         targets_.push_back(window_.lbl02[i]);
         targets_.push_back(window_.lblcolor[i]);
@@ -238,7 +239,7 @@ std::string RandomUser::doubleClick() {
 }
 
 std::string RandomUser::doubleClickHistory() {
-    ListBox* list = window_.Lstcolor;
+    QListWidget* list = window_.Lstcolor->view();
     QWidget* viewport = list->viewport();
     QPoint local(uniform(0, viewport->width() - 1), uniform(0, viewport->height() - 1));
     QString where = QStringLiteral("empty place");
@@ -301,7 +302,8 @@ std::string RandomUser::pressKey() {
         Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_PageUp,
         Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,    Qt::Key_Space, Qt::Key_Return,
         Qt::Key_Enter,    Qt::Key_Tab,   Qt::Key_Escape, Qt::Key_A};
-    QWidget* target = uniform(0, 7) == 7 ? static_cast<QWidget*>(window_.Lstcolor) : randomBar();
+    QWidget* target =
+        uniform(0, 7) == 7 ? static_cast<QWidget*>(window_.Lstcolor->view()) : randomBar();
     // The strip's bar takes no focus; the strip's own keys scroll it.
     if (target == window_.VSr01) {
         target = window_.picmain[1];
@@ -411,8 +413,8 @@ QString RandomUser::chooseByKeys(QMenu* menu) {
 }
 
 std::string RandomUser::turnWheel() {
-    QWidget* target =
-        uniform(0, 7) == 7 ? window_.Lstcolor->viewport() : static_cast<QWidget*>(randomBar());
+    QWidget* target = uniform(0, 7) == 7 ? window_.Lstcolor->view()->viewport()
+                                         : static_cast<QWidget*>(randomBar());
     const QPoint local(uniform(0, target->width() - 1), uniform(0, target->height() - 1));
     const int notches = uniform(-3, 3);
     QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),

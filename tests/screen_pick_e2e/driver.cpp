@@ -21,6 +21,7 @@
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QSocketNotifier>
 #include <QTest>
@@ -127,7 +128,7 @@ void choose(frmmain& window, const QString& name) {
 
 QString state(const frmmain& window) {
     QStringList history;
-    for (int i = 0; i < window.Lstcolor->count(); ++i) {
+    for (int i = 0; i < window.Lstcolor->listCount(); ++i) {
         history << window.Lstcolor->list(i);
     }
     return QStringLiteral("state BG=%1 TEXT=%2 ROLE=%3 PREVIEW=%4 SAMPLE=%5 HISTORY=%6")
@@ -138,7 +139,7 @@ QString state(const frmmain& window) {
 }
 
 void restore(frmmain& window, int row) {
-    QListWidget* list = window.Lstcolor;
+    QListWidget* list = window.Lstcolor->view();
     if (row < 0 || row >= list->count()) {
         say(QStringLiteral("no entry %1").arg(row));
         return;

@@ -6,6 +6,7 @@
 #include "app/frmabout.h"
 #include "ui/main/frmmain.h"
 
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,13 +61,13 @@ protected:
     }
     QStringList history() const {
         QStringList entries;
-        for (int i = 0; i < window->Lstcolor->count(); ++i) {
-            entries << window->Lstcolor->item(i)->text();
+        for (int i = 0; i < window->Lstcolor->listCount(); ++i) {
+            entries << window->Lstcolor->list(i);
         }
         return entries;
     }
     void doubleClickHistory(int row) {
-        QListWidget* list = window->Lstcolor;
+        QListWidget* list = window->Lstcolor->view();
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -7,6 +7,9 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,6 +130,59 @@ private:
     }
 };
 
+// A plain widget holding a history list box, as the preview's inner area does. Screen readers
+// meet the real list where the box stands, and never the box: it only stands in for the list
+// until the list is first wanted, and being asked for is such a want.
+class ListHostAccessible : public QAccessibleWidget {
+public:
+    explicit ListHostAccessible(QWidget* host) : QAccessibleWidget(host) {}
+
+    static bool holdsListBox(const QWidget* widget) {
+        return !widget->findChildren<ListBox*>(Qt::FindDirectChildrenOnly).isEmpty();
+    }
+
+    int childCount() const override { return int(shown().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = shown();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(shown().indexOf(child));
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QList<QAccessibleInterface*> children = shown();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if (*it && (*it)->isValid() && (*it)->rect().contains(x, y)) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QAccessibleInterface*> shown() const {
+        const QList<ListBox*> boxes = widget()->findChildren<ListBox*>(Qt::FindDirectChildrenOnly);
+        QList<QAccessibleInterface*> children;
+        // Making a list adds it right behind its box, so the count is asked each time.
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            QObject* object = child ? child->object() : nullptr;
+            if (auto* box = qobject_cast<ListBox*>(object)) {
+                child = QAccessible::queryAccessibleInterface(box->view());
+            } else if (std::any_of(boxes.cbegin(), boxes.cend(), [object](const ListBox* box) {
+                           return object && box->madeView() == object;
+                       })) {
+                continue;
+            }
+            children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) {
         return nullptr;
@@ -140,6 +196,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("PictureBox")) {
         return new StripAccessible(static_cast<PictureBox*>(widget));
+    }
+    if (className == QLatin1String("QWidget") && ListHostAccessible::holdsListBox(widget)) {
+        return new ListHostAccessible(widget);
     }
     return nullptr;
 }
@@ -181,7 +240,7 @@ void describeForAccessibility(frmmain& window) {
     }
     window.VSr01->setAccessibleName(
         QCoreApplication::translate("Accessibility", "パレットのスクロール"));
-    window.Lstcolor->setAccessibleName(QCoreApplication::translate("Accessibility", "履歴"));
+    window.Lstcolor->setListName(QCoreApplication::translate("Accessibility", "履歴"));
     window.picmain[0]->setAccessibleName(
         QCoreApplication::translate("Accessibility", "プレビュー"));
 

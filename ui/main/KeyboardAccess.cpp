@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -57,6 +58,10 @@ KeyboardAccess::KeyboardAccess(frmmain& window) : window_(window), mark_(new Foc
             QWidget::setTabOrder(order_[i - 1], order_[i]);
         }
     }
+    if (QListWidget* view = window_.Lstcolor->madeView()) {
+        adoptHistoryView(view);
+    }
+    connect(window_.Lstcolor, &ListBox::viewMade, this, &KeyboardAccess::adoptHistoryView);
     // The strip's own keys scroll it; a click on its bar leaves the focus where it was.
     window_.VSr01->setFocusPolicy(Qt::NoFocus);
     // Keys that no control took, and every key while no control has the focus.
@@ -75,6 +80,22 @@ KeyboardAccess::~KeyboardAccess() = default;
 
 QWidget* KeyboardAccess::strip() const {
     return window_.picmain[1];
+}
+
+bool KeyboardAccess::isHistory(const QWidget* control) const {
+    return control && (control == window_.Lstcolor || control == window_.Lstcolor->madeView());
+}
+
+// The box hands its focus on to the list, so the list is the stop, with the box's keys and mark.
+void KeyboardAccess::adoptHistoryView(QListWidget* view) {
+    const qsizetype stop = order_.indexOf(window_.Lstcolor);
+    if (stop < 0) {
+        return;
+    }
+    order_[stop] = view;
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->installEventFilter(this);
+    QWidget::setTabOrder(window_.Lstcolor, view);
 }
 
 void KeyboardAccess::moveSwatchCursor(int k) {
@@ -135,8 +156,10 @@ QRect KeyboardAccess::markRect(const QWidget* control) const {
     if (control == strip()) {
         return swatchMark(cursor_);
     }
-    if (control == window_.Lstcolor) {
-        return window_.Lstcolor->viewport()->geometry();
+    if (isHistory(control)) {
+        // Inside the list's frame; before the list is made, inside the box's same frame.
+        const QListWidget* view = window_.Lstcolor->madeView();
+        return view ? view->viewport()->geometry() : window_.Lstcolor->contentsRect();
     }
     if (qobject_cast<const Label*>(control)) {
         // Inside the border that the selected sample and the code labels carry.
@@ -207,7 +230,7 @@ bool KeyboardAccess::keyPressed(QWidget* control, const QKeyEvent& key) {
             return codeKey(i, key);
         }
     }
-    if (control == window_.Lstcolor) {
+    if (isHistory(control)) {
         return historyKey(key);
     }
     return false;

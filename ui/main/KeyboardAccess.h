@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QKeyEvent;
+class QListWidget;
 class QWidget;
 class frmmain;
 
@@ -19,7 +20,8 @@ public:
     explicit KeyboardAccess(frmmain& window);
     ~KeyboardAccess() override;
 
-    // The controls that Tab visits, in its order; Shift+Tab goes back.
+    // The controls that Tab visits, in its order; Shift+Tab goes back. The history's stop is
+    // its box until the real list is made, and the list from then on.
     const QList<QWidget*>& focusOrder() const { return order_; }
 
     // The swatch that the strip's keys work on, 0..215.
@@ -59,6 +61,8 @@ private:
     bool historyKey(const QKeyEvent& key);
     void updateMark();
     QWidget* strip() const;
+    bool isHistory(const QWidget* control) const;
+    void adoptHistoryView(QListWidget* view);
 
     frmmain& window_;
     QList<QWidget*> order_;

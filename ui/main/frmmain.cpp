@@ -176,7 +176,6 @@ void frmmain::createControls() {
     Lstcolor = new ListBox(picmain[0]->client());
     Lstcolor->setObjectName(QStringLiteral("Lstcolor"));
     Lstcolor->setFont(makeFont(kGothic, 10));
-    Lstcolor->setTextElideMode(Qt::ElideNone);
 
     VSr01 = new ScrollBar(Qt::Vertical, this);
     VSr01->setObjectName(QStringLiteral("VSr01"));

@@ -161,7 +161,7 @@ TEST_F(Accessible, BarsAreNamedAndTheirValuesReadAndSet) {
 }
 
 TEST_F(Accessible, TheOtherControlsAreNamed) {
-    EXPECT_EQ(name(window->Lstcolor), QStringLiteral("履歴"));
+    EXPECT_EQ(name(window->Lstcolor->view()), QStringLiteral("履歴"));
     EXPECT_EQ(name(window->VSr01), QStringLiteral("パレットのスクロール"));
     EXPECT_EQ(name(window->picmain[0]), QStringLiteral("プレビュー"));
     EXPECT_EQ(name(window->frmback[0]), QStringLiteral("背景"));
@@ -173,7 +173,7 @@ TEST_F(Accessible, TheOtherControlsAreNamed) {
 TEST_F(Accessible, TheHistoryListReadsItsEntries) {
     pressStrip(12, swatchRow(51));
     pressStrip(12, swatchRow(148), Qt::RightButton);
-    QAccessibleInterface* list = of(window->Lstcolor);
+    QAccessibleInterface* list = of(window->Lstcolor->view());
     EXPECT_EQ(list->role(), QAccessible::List);
     QStringList read;
     for (int i = 0; i < list->childCount(); ++i) {

@@ -131,7 +131,7 @@ TEST_F(Menu, PopupOpensOverTheListedAreasOnly) {
         {preview(), {60, 120}, true, "preview"},
         {strip(), {12, 20}, false, "strip"},
         {window->lblcolor[0], {10, 8}, false, "code label"},
-        {window->Lstcolor->viewport(), {10, 10}, false, "history list"},
+        {window->Lstcolor->view()->viewport(), {10, 10}, false, "history list"},
         {window->HSrhsv[1], {60, 4}, false, "bar"},
         {window->VSr01, {7, 150}, false, "strip scroll bar"},
         {window->lbl01[0], {3, 3}, false, "bar caption"},

@@ -35,6 +35,14 @@ TEST_F(HiDpi, WindowDoublesAndTheStripStaysSharp) {
     }
 }
 
+// The history box stands in for the empty list at this scale too, pixel for pixel.
+TEST_F(HiDpi, TheHistoryBoxPaintsWhatTheEmptyListPaints) {
+    ASSERT_EQ(window->Lstcolor->madeView(), nullptr);
+    const QImage before = window->grab().toImage();
+    ASSERT_NE(window->Lstcolor->view(), nullptr);
+    EXPECT_EQ(window->grab().toImage(), before);
+}
+
 TEST_F(HiDpi, FontsKeepTheirPointSizes) {
     EXPECT_EQ(window->lblmoji[0]->font().pointSize(), 11);
     EXPECT_EQ(window->lblcolor[0]->geometry(), QRect(0, 14, 49, 16));

@@ -84,7 +84,7 @@ protected:
         std::vector<QWidget*> order{window->picmain[1]};
         order.insert(order.end(), window->lblmoji.begin(), window->lblmoji.end());
         order.insert(order.end(), window->lblcolor.begin(), window->lblcolor.end());
-        order.push_back(window->Lstcolor);
+        order.push_back(window->Lstcolor->view());
         order.insert(order.end(), window->HSrhsv.begin(), window->HSrhsv.end());
         return order;
     }
@@ -346,8 +346,8 @@ TEST_F(Keyboard, ReturnOnTheHistoryRestoresAsADoubleClickDoes) {
     pressStrip(12, swatchRow(0));  // 000000
     window->picmain[1]->setFocus();
     tab(7);
-    ASSERT_EQ(focused(), window->Lstcolor);
-    EXPECT_EQ(window->Lstcolor->currentRow(), 0);
+    ASSERT_EQ(focused(), window->Lstcolor->view());
+    EXPECT_EQ(window->Lstcolor->listIndex(), 0);
     press(Qt::Key_Return);
     EXPECT_EQ(code(0), QStringLiteral("326699"));
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 67, 60}));
@@ -355,7 +355,7 @@ TEST_F(Keyboard, ReturnOnTheHistoryRestoresAsADoubleClickDoes) {
     press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(code(0), QStringLiteral("000000"));
     EXPECT_EQ(history().size(), 2);
-    EXPECT_EQ(focused(), window->Lstcolor);
+    EXPECT_EQ(focused(), window->Lstcolor->view());
 }
 
 QString codeOf(int h, int s, int v) {

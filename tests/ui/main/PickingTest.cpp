@@ -150,7 +150,7 @@ TEST_F(Picks, RestoringARoleEntrySelectsThatRole) {
 TEST_F(Picks, DoubleClickWithoutAUsableEntryDoesNothing) {
     window->Lstcolor_DblClick(); // empty list, nothing selected
     window->Lstcolor->addItem(QStringLiteral("garbage"));
-    window->Lstcolor->setCurrentRow(0);
+    window->Lstcolor->view()->setCurrentRow(0);
     window->Lstcolor_DblClick();
     EXPECT_EQ(code(0), QStringLiteral("FFFFFF"));
     EXPECT_EQ(code(1), QStringLiteral("000000"));
