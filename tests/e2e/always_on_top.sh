@@ -22,7 +22,19 @@ choose_always_on_top() {
     wait_until 5 no_popups || fail "the menu stayed open"
 }
 
+# The window fits its outer size (136 x 547 at 15 twips a pixel) to the frame once the window
+# manager reports the frame, which a slow build sees only after the window maps.
+outer_is_fitted() {
+    local w h left=0 right=0 top=0 bottom=0
+    read -r _ _ w h < <(client_geometry "$E2E_WIN")
+    read -r left right top bottom < <(xprop -id "$E2E_WIN" _NET_FRAME_EXTENTS |
+        sed -n 's/.* = *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p') ||
+        true
+    ((w + ${left:-0} + ${right:-0} == 136 && h + ${top:-0} + ${bottom:-0} == 547))
+}
+
 is_not_above || fail "the window starts above the others"
+wait_until 10 outer_is_fitted || fail "the window's outer size is not 136 x 547: $(client_geometry "$E2E_WIN")"
 before=$(client_geometry "$E2E_WIN")
 choose_always_on_top
 wait_until 5 is_above || fail "choosing 常に手前 did not set _NET_WM_STATE_ABOVE"
