@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <filesystem>
 
 namespace {
 
