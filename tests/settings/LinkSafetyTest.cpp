@@ -213,11 +213,12 @@ Snapshot snapshot(const fs::path& base) {
     return entries;
 }
 
-// An old time on everything, so that any write, however quick, shows.
+// A time long past, with nanoseconds, on everything: any write, however quick, changes it.
 void ageEverything(const fs::path& base) {
-    const timespec old[2] = {{981173106, 123456789}, {981173106, 123456789}};
+    constexpr timespec kLongAgo{1'000'000'000, 123'456'789};
+    const timespec times[2] = {kLongAgo, kLongAgo};
     for (const auto& item : fs::recursive_directory_iterator(base)) {
-        ::utimensat(AT_FDCWD, item.path().c_str(), old, AT_SYMLINK_NOFOLLOW);
+        ::utimensat(AT_FDCWD, item.path().c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
 }
 
