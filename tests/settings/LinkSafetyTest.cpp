@@ -24,7 +24,7 @@ Bytes text(const std::string& s) {
     return Bytes(s.begin(), s.end());
 }
 
-// The issue's own victim: a copy of a password file whose first 10 bytes would be lost.
+// The worst victim: a copy of a password file whose first 10 bytes would be lost.
 const Bytes kPasswd = text("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/:/bin/false\n");
 const Bytes kOwnSettings = text("\x01\x08\x2c\x01\x58\x02\xff\x02\xff\xff-tail-of-own-file");
 
