@@ -1,5 +1,7 @@
 #include "platform/DisplayCapabilities.h"
 
+#include "platform/XcbReply.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -10,12 +12,6 @@
 #include <memory>
 
 namespace {
-
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> ReplyPtr<Reply> owned(Reply* reply) {
-    return ReplyPtr<Reply>(reply, &std::free);
-}
 
 xcb_intern_atom_cookie_t existingAtom(xcb_connection_t* connection, const char* name) {
     // Only if it exists: an atom nobody interned is a property nobody set.

@@ -6,6 +6,7 @@
 #include "platform/MaximiseRefusal.h"
 #include "platform/PaletteMime.h"
 #include "platform/X11Activation.h"
+#include "platform/XcbReply.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,8 +17,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 namespace {
 
 QScreen* primaryScreen() {
@@ -27,17 +26,6 @@ QScreen* primaryScreen() {
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply) {
-        return XCB_ATOM_NONE;
-    }
-    xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
 }
 
 // Asks the window manager for the "above" state the way EWMH wants it. Changing Qt's

@@ -1,5 +1,7 @@
 #include "platform/RootPlace.h"
 
+#include "platform/XcbReply.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -7,10 +9,6 @@
 #include <memory>
 
 namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
-    return {reply, &std::free};
-}
 
 // More levels than any window manager puts around a client.
 constexpr int kDeepestFrame = 8;

@@ -1,5 +1,7 @@
 #include "platform/X11Activation.h"
 
+#include "platform/XcbReply.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -9,14 +11,6 @@
 namespace X11Activation {
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
 
 void sendToRoot(xcb_connection_t* connection, xcb_window_t root, uint32_t mask,
                 const xcb_client_message_event_t& event) {
@@ -73,24 +67,24 @@ std::vector<std::array<char, 20>> messageChunks(std::string_view message) {
 
 void activate(xcb_connection_t* connection, xcb_window_t window, std::string_view startupId) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
+    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
-                        atom(connection, "_NET_STARTUP_ID"), utf8, 8,
+                        internAtom(connection, "_NET_STARTUP_ID"), utf8, 8,
                         static_cast<uint32_t>(startupId.size()), startupId.data());
 
     xcb_client_message_event_t active{};
     active.response_type = XCB_CLIENT_MESSAGE;
     active.format = 32;
     active.window = window;
-    active.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    active.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
     active.data.data32[0] = 1; // from an application
     active.data.data32[1] = launchTime(startupId).value_or(XCB_CURRENT_TIME);
     active.data.data32[2] = XCB_WINDOW_NONE;
     sendToRoot(connection, root,
                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, active);
 
-    const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    const xcb_atom_t begin = internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = internAtom(connection, "_NET_STARTUP_INFO");
     bool first = true;
     for (const std::array<char, 20>& chunk : messageChunks(removeMessage(startupId))) {
         xcb_client_message_event_t info{};

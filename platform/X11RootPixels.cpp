@@ -1,6 +1,6 @@
 #include "platform/X11RootPixels.h"
 
-#include <xcb/xcb.h>
+#include "platform/XcbReply.h"
 
 #include <bit>
 #include <cstdlib>
@@ -9,11 +9,6 @@
 #include <vector>
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 // A channel scaled from its mask's width to 0..255, rounded.
 int channelOf(uint32_t pixel, uint32_t mask) {
