@@ -5,7 +5,7 @@
 #include "settings/IniFile.h"
 #include "settings/RecordKeeper.h"
 #include "settings/Settings.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/frmmain.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "settings/IniRecord.h"
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 #include "ui/main/Module.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "app/frmabout.h"
 
 #include "platform/Platform.h"
-#include "platform/Rounding.h"
+#include "colour/Rounding.h"
 #include "ui/controls/BuiltInPicture.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/MaskedBlit.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/MaskedBlit.h"
 
 #include <QCloseEvent>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "colour/StripImage.h"
 #include "platform/Raster.h"
-#include "ui/main/MaskedBlit.h"
+#include "ui/common/MaskedBlit.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

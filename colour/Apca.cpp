@@ -1,6 +1,6 @@
 #include "colour/Apca.h"
 
-#include "platform/ColourValue.h"
+#include "colour/ColourValue.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "colour/Palette.h"
 
-#include "platform/ColourValue.h"
+#include "colour/ColourValue.h"
 
 #include <algorithm>
 

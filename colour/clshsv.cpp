@@ -1,7 +1,7 @@
 #include "colour/clshsv.h"
 
-#include "platform/ColourValue.h"
-#include "platform/Rounding.h"
+#include "colour/ColourValue.h"
+#include "colour/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColourValue.h"
+#include "colour/ColourValue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
 
-#include "platform/Rounding.h"
+#include "colour/Rounding.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

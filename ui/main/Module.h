@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 #include "ui/main/UserSettings.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "colour/Palette.h"
 #include "colour/StripImage.h"
 #include "platform/Platform.h"
-#include "ui/main/MaskedBlit.h"
+#include "ui/common/MaskedBlit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/KeyboardAccess.h"
 #include "ui/main/Module.h"
 

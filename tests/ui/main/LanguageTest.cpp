@@ -1,4 +1,4 @@
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

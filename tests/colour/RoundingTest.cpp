@@ -1,4 +1,4 @@
-#include "platform/Rounding.h"
+#include "colour/Rounding.h"
 
 #include <gtest/gtest.h>
 

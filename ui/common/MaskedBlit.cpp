@@ -1,4 +1,4 @@
-#include "ui/main/MaskedBlit.h"
+#include "ui/common/MaskedBlit.h"
 
 void MaskedBlit(Surface& dest, int x, int y, int width, const Surface& mask, int maskTop,
                 int maskHeight, const Surface& image, int imageHeight) {
