@@ -6,6 +6,7 @@
 #include "settings/RecordKeeper.h"
 #include "settings/Settings.h"
 #include "ui/common/Fonts.h"
+#include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
@@ -28,23 +29,6 @@ ScreenMetrics twipsOf(const DisplayMetrics& display) {
             display.twipsPerPixelY};
 }
 
-void applyOptions(frmmain& window, const Options& options) {
-    window.MnuTag->setChecked(options.tagOn);
-    window.MnuTOption[options.tagCase]->setChecked(true);
-    window.MnuChild->setChecked(options.lowerOn);
-    // Unavailable, it stays unchecked; shutdown writes the saved value back as it was read.
-    window.MnuFront->setChecked(options.frontOn && window.MnuFront->isEnabled());
-}
-
-Options checkedOptions(const frmmain& window) {
-    Options options;
-    options.tagOn = window.MnuTag->isChecked();
-    options.tagCase = window.tagStyle();
-    options.lowerOn = window.MnuChild->isChecked();
-    options.frontOn = window.MnuFront->isChecked();
-    return options;
-}
-
 void bringForward(Platform& platform, QWidget* window, const ActivationRequest& request) {
     if (window->isMinimized()) {
         window->showNormal();
@@ -59,6 +43,7 @@ Program::Program(Platform& platform) : platform_(platform) {}
 Program::~Program() {
     about_.reset();
     main_.reset();
+    controller_.reset();
 }
 
 std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions& options) {
@@ -75,16 +60,16 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     if (p.translator_) {
         QCoreApplication::installTranslator(p.translator_.get());
     }
-    p.module_.language = options.language;
+    p.environment_.language = options.language;
 
     // 2. Program directory.
-    p.module_.AppDir = withTrailingSeparator(options.programDirectory);
+    p.environment_.AppDir = withTrailingSeparator(options.programDirectory);
 
     // 3. Settings file; a file that cannot be read leaves the record empty, so defaults apply.
     if (!options.settingsFile.empty()) {
         p.iniFile_ = options.settingsFile;
     } else if (!options.userConfigDirectory.empty()) {
-        p.iniFile_ = settingsFilePath(p.module_.AppDir, options.userConfigDirectory);
+        p.iniFile_ = settingsFilePath(p.environment_.AppDir, options.userConfigDirectory);
     }
     if (!p.iniFile_.empty()) {
         ReadIni(p.iniFile_, p.IniData);
@@ -94,23 +79,27 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     p.programPath_ = options.programPath;
     // Only named here: the window reads it once its menu is first wanted.
     if (!options.userConfigDirectory.empty()) {
-        p.module_.userSettings = UserSettings(UserSettings::fileIn(options.userConfigDirectory));
+        p.userSettings_ = UserSettings(UserSettings::fileIn(options.userConfigDirectory));
     }
 
     // 4. Main window, hidden, and its strip images.
-    p.main_ = std::make_unique<frmmain>(platform, p.module_);
+    p.controller_ = std::make_unique<PageController>(platform, p.userSettings_);
+    p.main_ = std::make_unique<frmmain>(platform, p.environment_, *p.controller_);
     frmmain& main = *p.main_;
     main.Form_Load();
     main.LoadStrip();
 
     // 5. Colour depth.
     const DeviceDepth depth = platform.deviceDepth();
-    p.module_.ColorDepth = colorDepthText(depth.bitsPerPixel, depth.planes);
+    p.environment_.ColorDepth = colorDepthText(depth.bitsPerPixel, depth.planes);
 
     // 6. Saved options and the clamped position.
     p.display_ = platform.screen();
     const DisplayMetrics& display = p.display_;
-    applyOptions(main, applySettings(p.IniData, twipsOf(display)));
+    Options saved = applySettings(p.IniData, twipsOf(display));
+    // Unavailable, it stays off; shutdown writes the saved value back as it was read.
+    saved.frontOn = saved.frontOn && platform.canKeepAbove();
+    p.controller_->setOptions(saved);
 
     // 7. Position and size.
     main.move(int(std::nearbyint(p.IniData.WinLeft / display.twipsPerPixelX)),
@@ -120,8 +109,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     main.ShowStrip();
 
     // 9. Code labels.
-    main.lblcolor[0]->setCaption(QStringLiteral("FFFFFF"));
-    main.lblcolor[1]->setCaption(QStringLiteral("000000"));
+    main.showCodes();
 
     // 10. Layout.
     main.layoutControls();
@@ -154,12 +142,8 @@ void Program::keepSettingsCurrent() {
     optionSave_->setInterval(0);
     connect(optionSave_, &QTimer::timeout, this, &Program::saveSettings);
 
-    frmmain& main = *main_;
-    main.installEventFilter(this);
-    for (QAction* option : {main.MnuTag, main.MnuTOption[0], main.MnuTOption[1], main.MnuTOption[2],
-                            main.MnuChild, main.MnuFront}) {
-        connect(option, &QAction::toggled, this, &Program::optionChanged);
-    }
+    main_->installEventFilter(this);
+    connect(controller_.get(), &PageController::optionsChanged, this, &Program::optionChanged);
 #if QT_CONFIG(sessionmanager)
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &Program::commitSession);
@@ -216,7 +200,7 @@ void Program::registerRestart(QSessionManager& manager) const {
 void Program::showMainWindow() {
     mainShown_ = true;
     main_->show();
-    if (main_->MnuFront->isChecked()) {
+    if (controller_->options().frontOn) {
         platform_.setTopmost(main_.get(), true);
     }
     capture();
@@ -224,7 +208,7 @@ void Program::showMainWindow() {
 }
 
 void Program::capture() {
-    const Options options = checkedOptions(*main_);
+    const Options& options = controller_->options();
     if (!mainShown_) {
         captureOptions(IniData, options);
     } else {

@@ -3,7 +3,8 @@
 #include "platform/Platform.h"
 #include "settings/IniRecord.h"
 #include "ui/common/Language.h"
-#include "ui/main/Module.h"
+#include "ui/main/RunEnvironment.h"
+#include "ui/main/UserSettings.h"
 
 #include <QObject>
 #include <QtGui/qtguiglobal.h>
@@ -15,6 +16,7 @@
 class QTranslator;
 class frmabout;
 class frmmain;
+class PageController;
 class QSessionManager;
 class QTimer;
 class RecordKeeper;
@@ -36,7 +38,7 @@ struct ProgramOptions {
     std::string programPath;
 };
 
-// The running program: what start-up builds (the module values, the settings record and both
+// The running program: what start-up builds (the environment, the settings record and both
 // windows) and the shutdown sequence that ends it.
 class Program : public QObject {
     Q_OBJECT
@@ -48,7 +50,8 @@ public:
 
     frmmain& main() const { return *main_; }
     frmabout& about() const { return *about_; }
-    const Module& module() const { return module_; }
+    const RunEnvironment& environment() const { return environment_; }
+    PageController& controller() const { return *controller_; }
     const IniRecord& settings() const { return IniData; }
     const std::filesystem::path& settingsFile() const { return iniFile_; }
 
@@ -87,13 +90,16 @@ private:
     Platform& platform_;
     // Installed while the program runs; the windows' texts were looked up through it.
     std::unique_ptr<QTranslator> translator_;
-    Module module_;
+    RunEnvironment environment_;
+    // The options of the program's own that color.ini does not hold.
+    UserSettings userSettings_;
     IniRecord IniData;
     // The record as the file gave it, for the fields the desktop cannot honour.
     IniRecord asRead_;
     std::filesystem::path iniFile_;
     // The screen as start-up measured it; the capture at shutdown converts with the same.
     DisplayMetrics display_;
+    std::unique_ptr<PageController> controller_;
     std::unique_ptr<frmmain> main_;
     std::unique_ptr<frmabout> about_;
     std::unique_ptr<RecordKeeper> keeper_;

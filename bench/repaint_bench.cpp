@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "frmmainTestAccess.h"
 
 #include "app/Program.h"
 #include "ui/main/frmmain.h"
@@ -66,13 +67,14 @@ enum class Paint { Repaint, EventLoop };
 // One whole repaint of the background per iteration, painted on screen before the next.
 void repaintBackground(benchmark::State& state, Paint paint) {
     frmmain& window = shown->window;
-    QWidget* surface = window.picmain[1]->client();
+    QWidget* surface = controlsOf(window).picmain[1]->client();
     QCoreApplication::processEvents();
     PaintCounter counter(surface);
-    const int32_t colours[] = {0x996633, 0x336699};
+    // Two hues of the background, each a whole new colour through the page.
+    const int hues[] = {30, 210};
     int next = 0;
     for (auto _ : state) {
-        window.RepaintBackground(colours[next], PictureStep::Keep);
+        window.controller().moveBar(0, hues[next]);
         next ^= 1;
         if (paint == Paint::Repaint) {
             surface->repaint();
@@ -99,13 +101,13 @@ int hueAt(int64_t step) {
 // A thumb drag of the background hue bar, 1,000 scroll steps per iteration.
 void barDrag(benchmark::State& state, bool paintEachStep) {
     frmmain& window = shown->window;
-    ScrollBar* bar = window.HSrhsv[0];
+    ScrollBar* bar = controlsOf(window).HSrhsv[0];
     {
         const QSignalBlocker quiet(bar);
         bar->setValue(hueAt(0));
     }
     QCoreApplication::processEvents();
-    PaintCounter counter(window.picmain[1]->client());
+    PaintCounter counter(controlsOf(window).picmain[1]->client());
     const int repaintsBefore = shown->repaints;
     int64_t step = 0;
     for (auto _ : state) {
@@ -128,7 +130,7 @@ void barDrag(benchmark::State& state, bool paintEachStep) {
     if (shown->repaints - repaintsBefore != steps) {
         state.SkipWithError("the drag did not repaint exactly once per step");
     }
-    if (window.ChangeSkip != 0) {
+    if (frmmainTestAccess(window).ChangeSkip() != 0) {
         state.SkipWithError("the release left the change flag armed");
     }
 }

@@ -199,7 +199,7 @@ TEST_F(About, AlwaysOnTopIsTakenBackWhileTheBoxIsOpen) {
     std::ofstream(ini, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     build(15, Road::NoSplash, ini);
-    ASSERT_TRUE(main->MnuFront->isChecked());
+    ASSERT_TRUE(controlsOf(*main).MnuFront->isChecked());
     ASSERT_EQ(platform.topmostCalls.size(), 1u);
     EXPECT_TRUE(platform.topmostCalls[0].second);
     const QImage before = picture();
@@ -211,7 +211,7 @@ TEST_F(About, AlwaysOnTopIsTakenBackWhileTheBoxIsOpen) {
             EXPECT_TRUE(about->isModal());
             QTest::mouseClick(about->CmdOk, Qt::LeftButton);
         });
-        main->MnuAbout->trigger();
+        controlsOf(*main).MnuAbout->trigger();
         EXPECT_FALSE(topmostWhileOpen);
         EXPECT_TRUE(platform.topmostCalls.back().second);
         EXPECT_FALSE(about->isVisible());
@@ -223,7 +223,7 @@ TEST_F(About, AlwaysOnTopIsTakenBackWhileTheBoxIsOpen) {
 TEST_F(About, WithoutAlwaysOnTopNoPlacementCalls) {
     build(15, Road::NoSplash);
     QTimer::singleShot(50, [&] { QTest::mouseClick(about->CmdOk, Qt::LeftButton); });
-    main->MnuAbout->trigger();
+    controlsOf(*main).MnuAbout->trigger();
     EXPECT_TRUE(platform.topmostCalls.empty());
 }
 
@@ -235,7 +235,7 @@ TEST_F(About, EscapeDoesNotCloseTheBox) {
         stillOpen = about->isVisible();
         QTest::mouseClick(about->CmdOk, Qt::LeftButton);
     });
-    main->MnuAbout->trigger();
+    controlsOf(*main).MnuAbout->trigger();
     EXPECT_TRUE(stillOpen);
 }
 
@@ -254,7 +254,7 @@ TEST_F(About, AcceptsACloseOnlyOnceTheProgramEnds) {
         accepted = about->close() && !about->isVisible();
     });
     QTimer::singleShot(5000, about->CmdOk, &QPushButton::click);
-    main->MnuAbout->trigger();
+    controlsOf(*main).MnuAbout->trigger();
     EXPECT_TRUE(refused);
     EXPECT_TRUE(refusedByCloseAll);
     EXPECT_TRUE(accepted);

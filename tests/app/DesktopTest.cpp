@@ -37,11 +37,11 @@ protected:
             }
             QTest::mouseClick(program->about().CmdOk, Qt::LeftButton);
         });
-        main->MnuAbout->trigger();
+        controlsOf(*main).MnuAbout->trigger();
     }
 
     Bytes closeAndRead() {
-        main->MnuEnd->trigger();
+        controlsOf(*main).MnuEnd->trigger();
         std::ifstream file(ini(), std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(file), {});
     }
@@ -75,7 +75,7 @@ TEST_P(AlwaysOnTop, IsOfferedOnlyWhereTheDesktopKeepsWindowsAbove) {
     const FrontCase& c = GetParam();
     platform.keepAbove = c.keepAbove;
     run({0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, c.savedFrontOn});
-    QAction* front = main->MnuFront;
+    QAction* front = controlsOf(*main).MnuFront;
     EXPECT_EQ(front->isEnabled(), c.keepAbove);
     EXPECT_EQ(front->isChecked(), c.checked);
     if (c.keepAbove) {

@@ -61,24 +61,28 @@ TEST_F(Saving, AnUnchangedSessionWritesNothingUntilItEnds) {
     build(Road::NoSplash, asRead);
     QTest::qWait(Program::kMoveSettleMs + 200);
     EXPECT_EQ(inFile(), asRead);
-    main->MnuChild->trigger();
+    controlsOf(*main).MnuChild->trigger();
     QTRY_COMPARE(inFile(), (Bytes{0x00, 0x08, 0xdc, 0x05, 0xb8, 0x0b, 0xff, 0x01, 0x00, 0x00}));
 }
 
 TEST_F(Saving, EachOptionCommandIsWrittenWhenItIsDone) {
     build(Road::NoSplash, kAt200x100);
     const struct {
-        QAction* frmmain::*action;
+        QAction* frmmainControls::*action;
         int index;
         Bytes options; // TagOn, TagCase, LowerOn, FrontOn afterwards
     } steps[] = {
-        {&frmmain::MnuChild, -1, {0xff, 0x00, 0xff, 0x00}}, {nullptr, 2, {0xff, 0x02, 0xff, 0x00}},
-        {&frmmain::MnuTag, -1, {0x00, 0x02, 0xff, 0x00}},   {nullptr, 1, {0x00, 0x01, 0xff, 0x00}},
-        {&frmmain::MnuFront, -1, {0x00, 0x01, 0xff, 0xff}}, {nullptr, 0, {0x00, 0x00, 0xff, 0xff}},
+        {&frmmainControls::MnuChild, -1, {0xff, 0x00, 0xff, 0x00}},
+        {nullptr, 2, {0xff, 0x02, 0xff, 0x00}},
+        {&frmmainControls::MnuTag, -1, {0x00, 0x02, 0xff, 0x00}},
+        {nullptr, 1, {0x00, 0x01, 0xff, 0x00}},
+        {&frmmainControls::MnuFront, -1, {0x00, 0x01, 0xff, 0xff}},
+        {nullptr, 0, {0x00, 0x00, 0xff, 0xff}},
     };
     for (const auto& step : steps) {
         const Bytes before = inFile();
-        QAction* action = step.action ? main->*step.action : main->MnuTOption[step.index];
+        QAction* action =
+            step.action ? controlsOf(*main).*step.action : controlsOf(*main).MnuTOption[step.index];
         action->trigger();
         // Not within the command: a style change sets three check marks, and is written once.
         EXPECT_EQ(inFile(), before);
@@ -116,7 +120,7 @@ TEST_F(Saving, EndingDuringTheSplashKeepsThePlaceAsRead) {
 
 TEST_F(Saving, EndingWithTheAboutBoxOpenSavesOnceAndClosesIt) {
     build(Road::NoSplash, kAt200x100);
-    main->MnuFront->trigger();
+    controlsOf(*main).MnuFront->trigger();
     main->move(300, 250);
     QTRY_COMPARE(program->settings().WinLeft, 300 * 15);
     bool openWhenEnded = false;
@@ -128,7 +132,7 @@ TEST_F(Saving, EndingWithTheAboutBoxOpenSavesOnceAndClosesIt) {
     });
     // Should the box stay open, Ok ends the modal loop and the checks below fail.
     QTimer::singleShot(5000, about->CmdOk, &QPushButton::click);
-    main->MnuAbout->trigger();
+    controlsOf(*main).MnuAbout->trigger();
     EXPECT_TRUE(openWhenEnded);
     EXPECT_TRUE(closedByEnd);
     EXPECT_EQ(statuses, std::vector<int>{0});
@@ -137,7 +141,7 @@ TEST_F(Saving, EndingWithTheAboutBoxOpenSavesOnceAndClosesIt) {
     const Bytes saved{0x00, 0x08, 0xa6, 0x0e, 0x94, 0x11, 0xff, 0x00, 0x00, 0xff};
     EXPECT_EQ(inFile(), saved);
     // Nothing after the end, in the About command's tail or later, writes again.
-    main->MnuChild->trigger();
+    controlsOf(*main).MnuChild->trigger();
     main->move(50, 50);
     QTest::qWait(Program::kMoveSettleMs + 100);
     EXPECT_EQ(inFile(), saved);
@@ -146,7 +150,7 @@ TEST_F(Saving, EndingWithTheAboutBoxOpenSavesOnceAndClosesIt) {
 
 TEST_F(Saving, TheShutdownRunsOnceHoweverTheEndComes) {
     build(Road::NoSplash, kAt200x100);
-    main->MnuChild->trigger();
+    controlsOf(*main).MnuChild->trigger();
     main->close();
     program->end();
     main->close();

@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 #include "platform/ProgramInfo.h"
-#include "ui/main/Module.h"
+#include "ui/main/RunEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -55,8 +55,8 @@ protected:
 TEST_F(TextFit, TheSelectedSamplesBorderEnclosesItsWholeText) {
     constexpr int border = Label::kBorderWidth;
     for (int i = 0; i < 4; ++i) {
-        window->lblmoji_Click(i);
-        Label* sample = window->lblmoji[i];
+        access().lblmoji_Click(i);
+        Label* sample = ui().lblmoji[i];
         ASSERT_EQ(sample->borderStyle(), 1) << i;
         const QRect place = sample->geometry();
         ASSERT_EQ(place, QRect(32, 20 * i, 70, 18)) << i;

@@ -52,22 +52,22 @@ int32_t colourOfCode(const QString& code) {
 std::string brokenInvariant(const frmmain& window, const FakePlatform& platform) {
     std::ostringstream out;
     for (int i = 0; i < 2; ++i) {
-        const QString code = window.lblcolor[i]->caption();
+        const QString code = controlsOf(window).lblcolor[i]->caption();
         if (!isHexCode(code, false)) {
             out << "lblcolor(" << i << ") shows '" << code.toStdString() << "'";
             return out.str();
         }
     }
-    const int32_t background = colourOfCode(window.lblcolor[0]->caption());
-    if (window.picmain[1]->backColor() != background ||
-        window.picmain[0]->backColor() != background) {
-        out << "background code " << window.lblcolor[0]->caption().toStdString()
-            << " but the strip is " << std::hex << window.picmain[1]->backColor()
-            << " and the preview " << window.picmain[0]->backColor();
+    const int32_t background = colourOfCode(controlsOf(window).lblcolor[0]->caption());
+    if (controlsOf(window).picmain[1]->backColor() != background ||
+        controlsOf(window).picmain[0]->backColor() != background) {
+        out << "background code " << controlsOf(window).lblcolor[0]->caption().toStdString()
+            << " but the strip is " << std::hex << controlsOf(window).picmain[1]->backColor()
+            << " and the preview " << controlsOf(window).picmain[0]->backColor();
         return out.str();
     }
 
-    const ListBox& list = *window.Lstcolor;
+    const ListBox& list = *controlsOf(window).Lstcolor;
     if (list.listCount() > kHistoryMax) {
         out << "history holds " << list.listCount() << " entries";
         return out.str();
@@ -90,7 +90,7 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
     }
 
     for (int i = 0; i < 6; ++i) {
-        const ScrollBar& bar = *window.HSrhsv[i];
+        const ScrollBar& bar = *controlsOf(window).HSrhsv[i];
         const int maximum = i % 3 == 0 ? 360 : 100;
         if (bar.minimum() != 0 || bar.maximum() != maximum || bar.value() < 0 ||
             bar.value() > maximum) {
@@ -99,41 +99,43 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
             return out.str();
         }
     }
-    const ScrollBar& strip = *window.VSr01;
+    const ScrollBar& strip = *controlsOf(window).VSr01;
     if (strip.minimum() != 0 || strip.maximum() != 2508 || strip.value() < 0 ||
         strip.value() > 2508) {
         out << "VSr01 is " << strip.value() << " in " << strip.minimum() << ".." << strip.maximum();
         return out.str();
     }
-    if (window.picmain[1]->y() != -strip.value()) {
-        out << "strip top " << window.picmain[1]->y() << " with VSr01 at " << strip.value();
+    if (controlsOf(window).picmain[1]->y() != -strip.value()) {
+        out << "strip top " << controlsOf(window).picmain[1]->y() << " with VSr01 at "
+            << strip.value();
         return out.str();
     }
-    if (window.ChangeSkip != 0) {
-        out << "ChangeSkip is " << int(window.ChangeSkip) << " after the action";
+    if (frmmainTestAccess(window).ChangeSkip() != 0) {
+        out << "ChangeSkip is " << int(frmmainTestAccess(window).ChangeSkip())
+            << " after the action";
         return out.str();
     }
 
-    const int role = window.MojiIndex;
+    const int role = frmmainTestAccess(window).page().MojiIndex();
     if (role < 0 || role > 3) {
         out << "MojiIndex is " << role;
         return out.str();
     }
     for (int i = 0; i < 4; ++i) {
-        if ((window.lblmoji[i]->borderStyle() == 1) != (i == role)) {
-            out << "lblmoji(" << i << ") border " << window.lblmoji[i]->borderStyle()
+        if ((controlsOf(window).lblmoji[i]->borderStyle() == 1) != (i == role)) {
+            out << "lblmoji(" << i << ") border " << controlsOf(window).lblmoji[i]->borderStyle()
                 << " with role " << role << " selected";
             return out.str();
         }
     }
-    if (window.lbl02[1]->caption() != QString::fromLatin1(kTextRoles[role].name)) {
-        out << "lbl02(1) shows '" << window.lbl02[1]->caption().toStdString() << "' for role "
-            << role;
+    if (controlsOf(window).lbl02[1]->caption() != QString::fromLatin1(kRoleNames[size_t(role)])) {
+        out << "lbl02(1) shows '" << controlsOf(window).lbl02[1]->caption().toStdString()
+            << "' for role " << role;
         return out.str();
     }
 
     int styles = 0;
-    for (QAction* style : window.MnuTOption) {
+    for (QAction* style : controlsOf(window).MnuTOption) {
         styles += style->isChecked() ? 1 : 0;
     }
     if (styles != 1) {
@@ -141,10 +143,10 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
         return out.str();
     }
     if (!platform.topmostCalls.empty() &&
-        platform.topmostCalls.back().second != window.MnuFront->isChecked()) {
+        platform.topmostCalls.back().second != controlsOf(window).MnuFront->isChecked()) {
         out << "the window was last made " << (platform.topmostCalls.back().second ? "" : "not ")
-            << "topmost, yet MnuFront is " << (window.MnuFront->isChecked() ? "" : "not ")
-            << "checked";
+            << "topmost, yet MnuFront is "
+            << (controlsOf(window).MnuFront->isChecked() ? "" : "not ") << "checked";
         return out.str();
     }
     const KeyboardAccess& keys = window.keyboard();
@@ -171,7 +173,7 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
         out << "the focus mark on " << marked->objectName().toStdString() << " is off its place";
         return out.str();
     }
-    if (marked == window.picmain[1]) {
+    if (marked == controlsOf(window).picmain[1]) {
         const QRect swatch(7, 13 * keys.swatchCursor() + 2, 21, 10);
         if (!swatch.contains(mark.geometry())) {
             out << "the strip's focus mark leaves swatch " << keys.swatchCursor();
@@ -179,7 +181,8 @@ std::string brokenInvariant(const frmmain& window, const FakePlatform& platform)
         }
     }
     if (const FakeScreenPicker* picker = platform.screenPicker) {
-        for (const QAction* item : {window.MnuPickBack, window.MnuPickMoji}) {
+        for (const QAction* item :
+             {controlsOf(window).MnuPickBack, controlsOf(window).MnuPickMoji}) {
             if (item->isEnabled() != picker->isAvailable() ||
                 (item->toolTip() == item->text()) != picker->isAvailable()) {
                 out << item->objectName().toStdString() << " is "

@@ -1,4 +1,5 @@
 #include "RandomUser.h"
+#include "frmmainTestAccess.h"
 
 #include "FakePlatform.h"
 #include "FakeScreenPicker.h"
@@ -70,20 +71,21 @@ std::string text(const QString& description) {
 
 RandomUser::RandomUser(frmmain& window, frmabout& about, FakePlatform& platform, uint32_t seed)
     : window_(window), about_(about), platform_(platform), random_(seed) {
-    targets_ = {&window_, window_.Lstcolor->view()->viewport(), window_.VSr01,
-                window_.picmain[0]->client(), window_.picmain[1]->client()};
+    targets_ = {&window_, controlsOf(window_).Lstcolor->view()->viewport(),
+                controlsOf(window_).VSr01, controlsOf(window_).picmain[0]->client(),
+                controlsOf(window_).picmain[1]->client()};
     for (int i = 0; i < 2; ++i) {
-        targets_.push_back(window_.lbl02[i]);
-        targets_.push_back(window_.lblcolor[i]);
-        targets_.push_back(window_.frmback[i]);
+        targets_.push_back(controlsOf(window_).lbl02[i]);
+        targets_.push_back(controlsOf(window_).lblcolor[i]);
+        targets_.push_back(controlsOf(window_).frmback[i]);
     }
-    for (Label* sample : window_.lblmoji) {
+    for (Label* sample : controlsOf(window_).lblmoji) {
         targets_.push_back(sample);
     }
-    for (ScrollBar* bar : window_.HSrhsv) {
+    for (ScrollBar* bar : controlsOf(window_).HSrhsv) {
         targets_.push_back(bar);
     }
-    for (Label* caption : window_.lbl01) {
+    for (Label* caption : controlsOf(window_).lbl01) {
         targets_.push_back(caption);
     }
     about_.installEventFilter(this);
@@ -185,7 +187,8 @@ QPoint RandomUser::nearby(QWidget* widget) {
 
 QScrollBar* RandomUser::randomBar() {
     const int index = uniform(0, 6);
-    return index == 6 ? static_cast<QScrollBar*>(window_.VSr01) : window_.HSrhsv[index];
+    return index == 6 ? static_cast<QScrollBar*>(controlsOf(window_).VSr01)
+                      : controlsOf(window_).HSrhsv[index];
 }
 
 std::string RandomUser::pressAndRelease(bool drag) {
@@ -239,7 +242,7 @@ std::string RandomUser::doubleClick() {
 }
 
 std::string RandomUser::doubleClickHistory() {
-    QListWidget* list = window_.Lstcolor->view();
+    QListWidget* list = controlsOf(window_).Lstcolor->view();
     QWidget* viewport = list->viewport();
     QPoint local(uniform(0, viewport->width() - 1), uniform(0, viewport->height() - 1));
     QString where = QStringLiteral("empty place");
@@ -302,11 +305,12 @@ std::string RandomUser::pressKey() {
         Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_PageUp,
         Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,    Qt::Key_Space, Qt::Key_Return,
         Qt::Key_Enter,    Qt::Key_Tab,   Qt::Key_Escape, Qt::Key_A};
-    QWidget* target =
-        uniform(0, 7) == 7 ? static_cast<QWidget*>(window_.Lstcolor->view()) : randomBar();
+    QWidget* target = uniform(0, 7) == 7
+                          ? static_cast<QWidget*>(controlsOf(window_).Lstcolor->view())
+                          : randomBar();
     // The strip's bar takes no focus; the strip's own keys scroll it.
-    if (target == window_.VSr01) {
-        target = window_.picmain[1];
+    if (target == controlsOf(window_).VSr01) {
+        target = controlsOf(window_).picmain[1];
     }
     const Qt::Key key = kKeys[uniform(0, int(kKeys.size()) - 1)];
     const Qt::KeyboardModifiers modifiers =
@@ -398,7 +402,8 @@ QString RandomUser::chooseByKeys(QMenu* menu) {
         }
     }
     int choice = uniform(0, int(items.size()) - 1);
-    while (items[choice] == window_.MnuEnd || items[choice] == window_.MnuHelp) {
+    while (items[choice] == controlsOf(window_).MnuEnd ||
+           items[choice] == controlsOf(window_).MnuHelp) {
         choice = uniform(0, int(items.size()) - 1);
     }
     if (!menu->activeAction()) {
@@ -413,7 +418,7 @@ QString RandomUser::chooseByKeys(QMenu* menu) {
 }
 
 std::string RandomUser::turnWheel() {
-    QWidget* target = uniform(0, 7) == 7 ? window_.Lstcolor->view()->viewport()
+    QWidget* target = uniform(0, 7) == 7 ? controlsOf(window_).Lstcolor->view()->viewport()
                                          : static_cast<QWidget*>(randomBar());
     const QPoint local(uniform(0, target->width() - 1), uniform(0, target->height() - 1));
     const int notches = uniform(-3, 3);
@@ -428,16 +433,17 @@ std::string RandomUser::triggerMenu() {
     std::vector<QAction*> commands;
     for (QMenu* menu : {window_.MnuPopup(), window_.MnuSetting()}) {
         for (QAction* item : menu->actions()) {
-            if (!item->isSeparator() && !item->menu() && item != window_.MnuEnd &&
-                item != window_.MnuHelp && item != window_.MnuAbout) {
+            if (!item->isSeparator() && !item->menu() && item != controlsOf(window_).MnuEnd &&
+                item != controlsOf(window_).MnuHelp && item != controlsOf(window_).MnuAbout) {
                 commands.push_back(item);
             }
         }
     }
     // About is modal and slow to open and close, so it comes up less often; the screen picks
     // more often, since each needs the desktop to end it.
-    QAction* command = chance(15)   ? window_.MnuAbout
-                       : chance(30) ? (chance(50) ? window_.MnuPickBack : window_.MnuPickMoji)
+    QAction* command = chance(15)   ? controlsOf(window_).MnuAbout
+                       : chance(30) ? (chance(50) ? controlsOf(window_).MnuPickBack
+                                                  : controlsOf(window_).MnuPickMoji)
                                     : commands[uniform(0, int(commands.size()) - 1)];
     command->trigger();
     return text(QStringLiteral("menu command %1").arg(command->objectName()));
@@ -497,7 +503,8 @@ std::string RandomUser::followPopup() {
     }
     std::vector<QAction*> items;
     for (QAction* item : popup->actions()) {
-        if (!item->isSeparator() && item != window_.MnuEnd && item != window_.MnuHelp) {
+        if (!item->isSeparator() && item != controlsOf(window_).MnuEnd &&
+            item != controlsOf(window_).MnuHelp) {
             items.push_back(item);
         }
     }

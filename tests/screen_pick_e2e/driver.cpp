@@ -13,9 +13,11 @@
 //                 and the selected sample's colours, and the history list
 //   quit
 // Prints "ready" once the main window is exposed, "picker available yes|no" when the window makes
-// its picker, "available yes|no" at each change, and "picked TAG RRGGBB", "cancelled TAG",
-// "failed TAG" for each outcome once the window has had it.
+// its picker, "available yes|no" at each change, and "picked ROLE RRGGBB", "cancelled ROLE",
+// "failed ROLE" for each outcome once the window has had it; ROLE is the pick's text role 0..3,
+// or -1 for the background.
 #include "app/Program.h"
+#include "frmmainTestAccess.h"
 #include "platform/QtPlatform.h"
 #include "platform/ScreenPicker.h"
 #include "ui/main/frmmain.h"
@@ -35,6 +37,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The window tags each pick with its target.
+int roleOfTag(int tag) {
+    return roleOf(static_cast<Target>(tag));
+}
 
 void say(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
@@ -66,14 +73,16 @@ public:
         QObject::connect(
             p, &ScreenPicker::picked, p,
             [](int tag, int32_t colour) {
-                say(QStringLiteral("picked %1 %2").arg(tag).arg(codeOf(colour)));
+                say(QStringLiteral("picked %1 %2").arg(roleOfTag(tag)).arg(codeOf(colour)));
             },
             Qt::QueuedConnection);
         QObject::connect(
             p, &ScreenPicker::cancelled, p,
-            [](int tag) { say(QStringLiteral("cancelled %1").arg(tag)); }, Qt::QueuedConnection);
+            [](int tag) { say(QStringLiteral("cancelled %1").arg(roleOfTag(tag))); },
+            Qt::QueuedConnection);
         QObject::connect(
-            p, &ScreenPicker::failed, p, [](int tag) { say(QStringLiteral("failed %1").arg(tag)); },
+            p, &ScreenPicker::failed, p,
+            [](int tag) { say(QStringLiteral("failed %1").arg(roleOfTag(tag))); },
             Qt::QueuedConnection);
         return picker;
     }
@@ -128,18 +137,21 @@ void choose(frmmain& window, const QString& name) {
 
 QString state(const frmmain& window) {
     QStringList history;
-    for (int i = 0; i < window.Lstcolor->listCount(); ++i) {
-        history << window.Lstcolor->list(i);
+    for (int i = 0; i < controlsOf(window).Lstcolor->listCount(); ++i) {
+        history << controlsOf(window).Lstcolor->list(i);
     }
     return QStringLiteral("state BG=%1 TEXT=%2 ROLE=%3 PREVIEW=%4 SAMPLE=%5 HISTORY=%6")
-        .arg(window.lblcolor[0]->caption(), window.lblcolor[1]->caption())
-        .arg(window.MojiIndex)
-        .arg(codeOf(window.picmain[0]->backColor()),
-             codeOf(window.lblmoji[window.MojiIndex]->foreColor()), history.join(QLatin1Char('|')));
+        .arg(controlsOf(window).lblcolor[0]->caption(), controlsOf(window).lblcolor[1]->caption())
+        .arg(frmmainTestAccess(window).page().MojiIndex())
+        .arg(codeOf(controlsOf(window).picmain[0]->backColor()),
+             codeOf(controlsOf(window)
+                        .lblmoji[frmmainTestAccess(window).page().MojiIndex()]
+                        ->foreColor()),
+             history.join(QLatin1Char('|')));
 }
 
 void restore(frmmain& window, int row) {
-    QListWidget* list = window.Lstcolor->view();
+    QListWidget* list = controlsOf(window).Lstcolor->view();
     if (row < 0 || row >= list->count()) {
         say(QStringLiteral("no entry %1").arg(row));
         return;
@@ -176,7 +188,7 @@ int main(int argc, char** argv) {
         } else if (command.startsWith(QLatin1String("choose "))) {
             choose(window, argument);
         } else if (command.startsWith(QLatin1String("role "))) {
-            QTest::mouseClick(window.lblmoji[argument.toInt() & 3], Qt::LeftButton, {},
+            QTest::mouseClick(controlsOf(window).lblmoji[argument.toInt() & 3], Qt::LeftButton, {},
                               QPoint(5, 5));
             say(QStringLiteral("role ") + argument);
         } else if (command.startsWith(QLatin1String("restore "))) {

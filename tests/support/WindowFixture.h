@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "app/frmabout.h"
+#include "frmmainTestAccess.h"
 #include "ui/main/frmmain.h"
 
 #include <QListWidget>
@@ -41,33 +42,37 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
-    QWidget* strip() const { return window->picmain[1]->client(); }
-    QWidget* preview() const { return window->picmain[0]->client(); }
+    const frmmainControls& ui() const { return controlsOf(*window); }
+    frmmainTestAccess access() const { return frmmainTestAccess(*window); }
+    const Page& page() const { return access().page(); }
+
+    QWidget* strip() const { return ui().picmain[1]->client(); }
+    QWidget* preview() const { return ui().picmain[0]->client(); }
 
     // A press on the strip surface at its own pixel (x, y), scrolling it there first.
     void pressStrip(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        const int scroll = std::clamp(y - 150, 0, window->VSr01->maximum());
-        window->VSr01->setValue(scroll);
+        const int scroll = std::clamp(y - 150, 0, ui().VSr01->maximum());
+        ui().VSr01->setValue(scroll);
         QTest::mousePress(strip(), button, {}, QPoint(x, y));
         QTest::mouseRelease(strip(), button, {}, QPoint(x, y));
     }
     // Swatch k's middle row on the strip surface.
     static int swatchRow(int k) { return 13 * k + 7; }
 
-    QString code(int label) const { return window->lblcolor[label]->caption(); }
+    QString code(int label) const { return ui().lblcolor[label]->caption(); }
     std::array<int, 3> bars(int first) const {
-        return {window->HSrhsv[first]->value(), window->HSrhsv[first + 1]->value(),
-                window->HSrhsv[first + 2]->value()};
+        return {ui().HSrhsv[first]->value(), ui().HSrhsv[first + 1]->value(),
+                ui().HSrhsv[first + 2]->value()};
     }
     QStringList history() const {
         QStringList entries;
-        for (int i = 0; i < window->Lstcolor->listCount(); ++i) {
-            entries << window->Lstcolor->list(i);
+        for (int i = 0; i < ui().Lstcolor->listCount(); ++i) {
+            entries << ui().Lstcolor->list(i);
         }
         return entries;
     }
     void doubleClickHistory(int row) {
-        QListWidget* list = window->Lstcolor->view();
+        QListWidget* list = ui().Lstcolor->view();
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

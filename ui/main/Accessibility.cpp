@@ -2,6 +2,7 @@
 
 #include "colour/Palette.h"
 #include "ui/main/KeyboardAccess.h"
+#include "ui/main/PageController.h"
 #include "ui/main/StripAccessible.h"
 #include "ui/main/frmmain.h"
 
@@ -37,12 +38,11 @@ public:
         const Place place = where();
         if (t == QAccessible::Name) {
             if (place.sample >= 0) {
-                return tr("%1の見本").arg(QString::fromLatin1(kTextRoles[place.sample].name));
+                return tr("%1の見本").arg(QString::fromLatin1(kRoleNames[size_t(place.sample)]));
             }
             if (place.code >= 0) {
                 // The caption above and the code: "背景色 FFFFFF", "Link 0000FF".
-                return tr("%1 %2").arg(place.window->lbl02[place.code]->caption(),
-                                       label()->caption());
+                return tr("%1 %2").arg(place.window->codeCaption(place.code), label()->caption());
             }
             return label()->caption();
         }
@@ -58,7 +58,7 @@ public:
         const Place place = where();
         if (place.sample >= 0) {
             state.checkable = true;
-            state.checked = place.window->MojiIndex == place.sample;
+            state.checked = place.window->controller().page().MojiIndex() == place.sample;
         }
         return state;
     }
@@ -87,9 +87,9 @@ public:
         if (action != pressAction() || (place.sample < 0 && place.code < 0)) {
             QAccessibleWidget::doAction(action);
         } else if (place.sample >= 0) {
-            place.window->lblmoji_Click(place.sample);
+            place.window->controller().selectRole(place.sample);
         } else {
-            place.window->copyCode(place.code);
+            place.window->controller().copyCodeLabel(place.code);
         }
     }
 
@@ -116,16 +116,8 @@ private:
         if (!place.window) {
             return place;
         }
-        for (int i = 0; i < 4; ++i) {
-            if (place.window->lblmoji[i] == widget()) {
-                place.sample = i;
-            }
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (place.window->lblcolor[i] == widget()) {
-                place.code = i;
-            }
-        }
+        place.sample = place.window->sampleOf(widget()).value_or(-1);
+        place.code = place.window->codeLabelOf(widget()).value_or(-1);
         return place;
     }
 };
@@ -227,50 +219,53 @@ void installAccessibility() {
     QAccessible::installFactory(accessibleFor);
 }
 
-void describeForAccessibility(frmmain& window) {
+void describeForAccessibility(frmmain& window, const frmmainControls& controls) {
     for (int i = 0; i < 6; ++i) {
         // The text frame lists its captions bottom-up; a short caption has its full words as
         // its accessible name.
-        const Label* caption = window.lbl01[i < 3 ? i : 8 - i];
+        const Label* caption = controls.lbl01[i < 3 ? i : 8 - i];
         const QString words =
             caption->accessibleName().isEmpty() ? caption->caption() : caption->accessibleName();
-        window.HSrhsv[i]->setAccessibleName(
+        controls.HSrhsv[i]->setAccessibleName(
             QCoreApplication::translate("Accessibility", "%1 %2", "frame caption, bar caption")
-                .arg(window.frmback[i < 3 ? 0 : 1]->title(), words));
+                .arg(controls.frmback[i < 3 ? 0 : 1]->title(), words));
     }
-    window.VSr01->setAccessibleName(
+    controls.VSr01->setAccessibleName(
         QCoreApplication::translate("Accessibility", "パレットのスクロール"));
-    window.Lstcolor->setListName(QCoreApplication::translate("Accessibility", "履歴"));
-    window.picmain[0]->setAccessibleName(
+    controls.Lstcolor->setListName(QCoreApplication::translate("Accessibility", "履歴"));
+    controls.picmain[0]->setAccessibleName(
         QCoreApplication::translate("Accessibility", "プレビュー"));
 
     for (int i = 0; i < 2; ++i) {
-        Label* code = window.lblcolor[i];
-        QObject::connect(window.lbl02[i], &Label::captionChanged, code,
+        Label* code = controls.lblcolor[i];
+        QObject::connect(controls.lbl02[i], &Label::captionChanged, code,
                          [code] { notify(code, QAccessible::NameChanged); });
     }
-    // The role's name above the text code changes exactly when another role is selected.
-    QObject::connect(window.lbl02[1], &Label::captionChanged, &window, [&window] {
-        for (Label* sample : window.lblmoji) {
-            notifyChecked(sample);
-        }
-    });
+    QObject::connect(&window.controller(), &PageController::changed, &window,
+                     [&controls](const PageChange& change) {
+                         if (change.selection) {
+                             for (Label* sample : controls.lblmoji) {
+                                 notifyChecked(sample);
+                             }
+                         }
+                     });
     // The samples' descriptions carry their colour and its contrast on the background.
-    auto describeContrast = [&window] {
-        for (Label* sample : window.lblmoji) {
+    auto describeContrast = [&controls] {
+        for (Label* sample : controls.lblmoji) {
             notify(sample, QAccessible::DescriptionChanged);
         }
-        notify(window.lblcolor[1], QAccessible::DescriptionChanged);
+        notify(controls.lblcolor[1], QAccessible::DescriptionChanged);
     };
-    for (Label* sample : window.lblmoji) {
+    for (Label* sample : controls.lblmoji) {
         QObject::connect(sample, &Label::foreColorChanged, &window, describeContrast);
     }
     QObject::connect(&window, &frmmain::backgroundRepainted, &window, describeContrast);
-    QObject::connect(&window.keyboard(), &KeyboardAccess::swatchFocused, &window, [&window](int k) {
-        if (QAccessible::isActive()) {
-            QAccessibleEvent event(window.picmain[1], QAccessible::Focus);
-            event.setChild(k);
-            QAccessible::updateAccessibility(&event);
-        }
-    });
+    QObject::connect(&window.keyboard(), &KeyboardAccess::swatchFocused, &window,
+                     [&controls](int k) {
+                         if (QAccessible::isActive()) {
+                             QAccessibleEvent event(controls.picmain[1], QAccessible::Focus);
+                             event.setChild(k);
+                             QAccessible::updateAccessibility(&event);
+                         }
+                     });
 }

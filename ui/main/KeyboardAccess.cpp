@@ -2,6 +2,7 @@
 
 #include "colour/Palette.h"
 #include "ui/controls/FocusMark.h"
+#include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
 
 #include <QContextMenuEvent>
@@ -22,12 +23,6 @@ QRect swatchMark(int k) {
     return {left, top, right - left + 1, kSwatchHeight - 2};
 }
 
-// A press here picks swatch k, as a click in its middle does.
-constexpr int kPickColumn = PaletteStrip::kStripLeft + 11;
-int pickRow(int k) {
-    return kStripTopMargin + kSwatchPitch * k + kSwatchHeight / 2;
-}
-
 Qt::KeyboardModifiers modifiersOf(const QKeyEvent& key) {
     // The keypad's Enter is the same key as Return.
     return key.modifiers() & ~Qt::KeypadModifier;
@@ -39,16 +34,17 @@ bool isActivation(const QKeyEvent& key) {
 
 } // namespace
 
-KeyboardAccess::KeyboardAccess(frmmain& window) : window_(window), mark_(new FocusMark(&window)) {
+KeyboardAccess::KeyboardAccess(frmmain& window, const frmmainControls& controls)
+    : window_(window), controls_(controls), mark_(new FocusMark(&window)) {
     order_ = {strip()};
-    for (Label* sample : window_.lblmoji) {
+    for (Label* sample : controls_.lblmoji) {
         order_.append(sample);
     }
-    for (Label* code : window_.lblcolor) {
+    for (Label* code : controls_.lblcolor) {
         order_.append(code);
     }
-    order_.append(window_.Lstcolor);
-    for (ScrollBar* bar : window_.HSrhsv) {
+    order_.append(controls_.Lstcolor);
+    for (ScrollBar* bar : controls_.HSrhsv) {
         order_.append(bar);
     }
     for (qsizetype i = 0; i < order_.size(); ++i) {
@@ -58,15 +54,15 @@ KeyboardAccess::KeyboardAccess(frmmain& window) : window_(window), mark_(new Foc
             QWidget::setTabOrder(order_[i - 1], order_[i]);
         }
     }
-    if (QListWidget* view = window_.Lstcolor->madeView()) {
+    if (QListWidget* view = controls_.Lstcolor->madeView()) {
         adoptHistoryView(view);
     }
-    connect(window_.Lstcolor, &ListBox::viewMade, this, &KeyboardAccess::adoptHistoryView);
+    connect(controls_.Lstcolor, &ListBox::viewMade, this, &KeyboardAccess::adoptHistoryView);
     // The strip's own keys scroll it; a click on its bar leaves the focus where it was.
-    window_.VSr01->setFocusPolicy(Qt::NoFocus);
+    controls_.VSr01->setFocusPolicy(Qt::NoFocus);
     // Keys that no control took, and every key while no control has the focus.
     window_.installEventFilter(this);
-    connect(window_.picmain[1], &PictureBox::mousePressed, this, [this](int, int x, int y) {
+    connect(controls_.picmain[1], &PictureBox::mousePressed, this, [this](int, int x, int y) {
         // A mouse pick moves the cursor too, without scrolling under the pointer.
         if (x > PaletteStrip::kStripLeft && x < PaletteStrip::kStripLeft + kStripWidth) {
             cursor_ = paletteIndexAtRow(y);
@@ -79,23 +75,23 @@ KeyboardAccess::KeyboardAccess(frmmain& window) : window_(window), mark_(new Foc
 KeyboardAccess::~KeyboardAccess() = default;
 
 QWidget* KeyboardAccess::strip() const {
-    return window_.picmain[1];
+    return controls_.picmain[1];
 }
 
 bool KeyboardAccess::isHistory(const QWidget* control) const {
-    return control && (control == window_.Lstcolor || control == window_.Lstcolor->madeView());
+    return control && (control == controls_.Lstcolor || control == controls_.Lstcolor->madeView());
 }
 
 // The box hands its focus on to the list, so the list is the stop, with the box's keys and mark.
 void KeyboardAccess::adoptHistoryView(QListWidget* view) {
-    const qsizetype stop = order_.indexOf(window_.Lstcolor);
+    const qsizetype stop = order_.indexOf(controls_.Lstcolor);
     if (stop < 0) {
         return;
     }
     order_[stop] = view;
     view->setFocusPolicy(Qt::StrongFocus);
     view->installEventFilter(this);
-    QWidget::setTabOrder(window_.Lstcolor, view);
+    QWidget::setTabOrder(controls_.Lstcolor, view);
 }
 
 void KeyboardAccess::moveSwatchCursor(int k) {
@@ -103,8 +99,8 @@ void KeyboardAccess::moveSwatchCursor(int k) {
     // The swatch with the gaps around it, in whole swatch steps like the bar's arrows.
     const int top = kSwatchPitch * cursor_;
     const int bottom = top + kSwatchPitch + kStripTopMargin - 1;
-    const int shown = window_.picmain[0]->client()->height();
-    ScrollBar* bar = window_.VSr01;
+    const int shown = controls_.picmain[0]->client()->height();
+    ScrollBar* bar = controls_.VSr01;
     int value = bar->value();
     if (top < value) {
         value = top;
@@ -120,7 +116,9 @@ void KeyboardAccess::moveSwatchCursor(int k) {
 
 void KeyboardAccess::pickSwatch(int k, bool forRole) {
     moveSwatchCursor(k);
-    window_.picmain_MouseDown(1, forRole ? 2 : 1, kPickColumn, pickRow(cursor_));
+    PageController& controller = window_.controller();
+    controller.pickSwatch(forRole ? controller.page().selectedTarget() : Target::Background,
+                          cursor_);
 }
 
 void KeyboardAccess::openPopupAtFocus() {
@@ -158,8 +156,8 @@ QRect KeyboardAccess::markRect(const QWidget* control) const {
     }
     if (isHistory(control)) {
         // Inside the list's frame; before the list is made, inside the box's same frame.
-        const QListWidget* view = window_.Lstcolor->madeView();
-        return view ? view->viewport()->geometry() : window_.Lstcolor->contentsRect();
+        const QListWidget* view = controls_.Lstcolor->madeView();
+        return view ? view->viewport()->geometry() : controls_.Lstcolor->contentsRect();
     }
     if (qobject_cast<const Label*>(control)) {
         // Inside the border that the selected sample and the code labels carry.
@@ -221,12 +219,12 @@ bool KeyboardAccess::keyPressed(QWidget* control, const QKeyEvent& key) {
         return stripKey(key);
     }
     for (int i = 0; i < 4; ++i) {
-        if (control == window_.lblmoji[i]) {
+        if (control == controls_.lblmoji[i]) {
             return sampleKey(i, key);
         }
     }
     for (int i = 0; i < 2; ++i) {
-        if (control == window_.lblcolor[i]) {
+        if (control == controls_.lblcolor[i]) {
             return codeKey(i, key);
         }
     }
@@ -280,17 +278,17 @@ bool KeyboardAccess::sampleKey(int index, const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        window_.lblmoji[(index + 3) % 4]->setFocus(Qt::OtherFocusReason);
+        controls_.lblmoji[(index + 3) % 4]->setFocus(Qt::OtherFocusReason);
         return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        window_.lblmoji[(index + 1) % 4]->setFocus(Qt::OtherFocusReason);
+        controls_.lblmoji[(index + 1) % 4]->setFocus(Qt::OtherFocusReason);
         return true;
     default:
         break;
     }
     if (isActivation(key)) {
-        window_.lblmoji_Click(index);
+        window_.controller().selectRole(index);
         return true;
     }
     return false;
@@ -300,7 +298,7 @@ bool KeyboardAccess::codeKey(int index, const QKeyEvent& key) {
     if (modifiersOf(key) != Qt::NoModifier || !isActivation(key)) {
         return false;
     }
-    window_.copyCode(index);
+    window_.controller().copyCodeLabel(index);
     return true;
 }
 
@@ -309,6 +307,6 @@ bool KeyboardAccess::historyKey(const QKeyEvent& key) {
         (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)) {
         return false;
     }
-    window_.Lstcolor_DblClick();
+    window_.controller().restore(controls_.Lstcolor->listIndex());
     return true;
 }

@@ -11,13 +11,14 @@ class QKeyEvent;
 class QListWidget;
 class QWidget;
 class frmmain;
+struct frmmainControls;
 
 // The main window by keyboard: the focus order, the strip's swatch cursor, each control's keys
 // and the focus mark. Every key ends in the handler that the mouse reaches for the same thing.
 class KeyboardAccess : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardAccess(frmmain& window);
+    KeyboardAccess(frmmain& window, const frmmainControls& controls);
     ~KeyboardAccess() override;
 
     // The controls that Tab visits, in its order; Shift+Tab goes back. The history's stop is
@@ -28,8 +29,8 @@ public:
     int swatchCursor() const { return cursor_; }
     // Moves the cursor, clamped to the palette, and scrolls the strip until its swatch shows.
     void moveSwatchCursor(int k);
-    // Picks swatch k as a press on its middle does: the left button's background pick, or with
-    // forRole the other buttons' pick for the selected role.
+    // Picks swatch k as the background or, with forRole, for the selected role, and moves the
+    // cursor there.
     void pickSwatch(int k, bool forRole);
     // The popup menu over the focused control's place, its first item current.
     void openPopupAtFocus();
@@ -65,6 +66,7 @@ private:
     void adoptHistoryView(QListWidget* view);
 
     frmmain& window_;
+    const frmmainControls& controls_;
     QList<QWidget*> order_;
     QPointer<FocusMark> mark_;
     int cursor_ = 0;

@@ -31,7 +31,7 @@ StripAccessible::~StripAccessible() {
 
 frmmain* StripAccessible::stripWindow() const {
     frmmain* window = windowOf(widget());
-    return window && window->picmain[1] == widget() ? window : nullptr;
+    return window && window->isStrip(widget()) ? window : nullptr;
 }
 
 QAccessible::Role StripAccessible::role() const {
@@ -39,7 +39,7 @@ QAccessible::Role StripAccessible::role() const {
         return QAccessible::List;
     }
     const frmmain* window = windowOf(widget());
-    return window && window->picmain[0] == widget() ? QAccessible::Pane : QAccessible::Graphic;
+    return window && window->isPreview(widget()) ? QAccessible::Pane : QAccessible::Graphic;
 }
 
 QString StripAccessible::text(QAccessible::Text t) const {

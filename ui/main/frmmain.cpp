@@ -2,13 +2,14 @@
 
 #include "platform/Platform.h"
 #include "platform/ScreenPicker.h"
+#include "ui/common/Fonts.h"
 #include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
-#include "ui/common/Fonts.h"
 #include "ui/main/KeyboardAccess.h"
-#include "ui/main/Module.h"
+#include "ui/main/PageController.h"
+#include "ui/main/RunEnvironment.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -104,14 +105,14 @@ QCursor loadPointer(const char* path, Qt::CursorShape fallback) {
 
 } // namespace
 
-frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
+frmmain::frmmain(Platform& platform, const RunEnvironment& environment, PageController& controller,
+                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      platform_(platform), module_(module) {
+      platform_(platform), environment_(environment), controller_(controller) {
     installAccessibility();
     createControls();
-    history_ = std::make_unique<HistoryListBox>(Lstcolor);
     strip_ =
         std::make_unique<PaletteStrip>(platform_, PaletteStrip::Controls{piccolor, picmain, VSr01});
     // Without a window manager's frame the client area is the whole window.
@@ -125,8 +126,9 @@ frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
     setWindowIcon(icon);
     createMenu();
     connectHandlers();
-    keyboard_ = std::make_unique<KeyboardAccess>(*this);
-    describeForAccessibility(*this);
+    const frmmainControls& controls = *this;
+    keyboard_ = std::make_unique<KeyboardAccess>(*this, controls);
+    describeForAccessibility(*this, controls);
     updateContrast();
 }
 
@@ -143,7 +145,7 @@ void frmmain::createControls() {
         // The role names are the words of the copied tags; they stay in every language.
         //: Caption above the background code, 36 x 12 pixels at 9 points
         lbl02[i] = label(this, QStringLiteral("lbl02_%1").arg(i),
-                         i == 0 ? tr("背景色", "caption") : QStringLiteral("Text"));
+                         i == 0 ? tr("背景色", "caption") : QString());
         lbl02[i]->setTransparent(true);
         lbl02[i]->setFont(makeFont(kDefaultFace, 9));
         lbl02[i]->setAutoSize(true);
@@ -160,17 +162,12 @@ void frmmain::createControls() {
     picmain[1] = new PictureBox(picmain[0]->client(), false);
     picmain[1]->setObjectName(QStringLiteral("picmain_1"));
 
-    constexpr std::array<int32_t, 4> kSampleStart{-1, 0xFF0000, 0x0000C0, 0x00C000};
     for (int i = 0; i < 4; ++i) {
         lblmoji[i] = label(picmain[0]->client(), QStringLiteral("lblmoji_%1").arg(i),
                            QStringLiteral("ABCDEFG"));
         lblmoji[i]->setTransparent(true);
         lblmoji[i]->setFont(makeFont(kPGothic, 11));
         lblmoji[i]->setAutoSize(true);
-        if (kSampleStart[i] >= 0) {
-            lblmoji[i]->setForeColor(kSampleStart[i]);
-        }
-        lblmoji[i]->setBorderStyle(i == 0 ? 1 : 0);
     }
 
     Lstcolor = new ListBox(picmain[0]->client());
@@ -314,7 +311,6 @@ void frmmain::connectHandlers() {
     }
     for (int i = 0; i < 4; ++i) {
         connect(lblmoji[i], &Label::clicked, this, [this, i] { lblmoji_Click(i); });
-        connect(lblmoji[i], &Label::foreColorChanged, this, &frmmain::updateContrast);
         connect(lblmoji[i], &Label::mousePressed, this,
                 [this](int button, int, int) { popupOnRightButton(button); });
     }
@@ -325,9 +321,11 @@ void frmmain::connectHandlers() {
     connect(VSr01, &ScrollBar::scrolled, this, [this] { strip_->followScrollBar(); });
     connect(VSr01, &ScrollBar::changed, this, [this] { strip_->followScrollBar(); });
     connect(Lstcolor, &ListBox::doubleClicked, this, &frmmain::Lstcolor_DblClick);
+    connect(MnuTag, &QAction::triggered, this, &frmmain::MnuTag_Click);
     for (int i = 0; i < 3; ++i) {
         connect(MnuTOption[i], &QAction::triggered, this, [this, i] { MnuTOption_Click(i); });
     }
+    connect(MnuChild, &QAction::triggered, this, &frmmain::MnuChild_Click);
     connect(MnuFront, &QAction::triggered, this, &frmmain::MnuFront_Click);
     connect(MnuCss, &QAction::triggered, this, &frmmain::MnuCss_Click);
     connect(MnuHelp, &QAction::triggered, this, &frmmain::MnuHelp_Click);
@@ -336,10 +334,23 @@ void frmmain::connectHandlers() {
     connect(MnuPickBack, &QAction::triggered, this, &frmmain::MnuPickBack_Click);
     connect(MnuPickMoji, &QAction::triggered, this, &frmmain::MnuPickMoji_Click);
     connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
+    connect(&controller_, &PageController::changed, this, &frmmain::render);
+    connect(&controller_, &PageController::optionsChanged, this, &frmmain::renderOptions);
 }
 
+// The load: the samples and the selected role as the page starts; the codes come later.
 void frmmain::Form_Load() {
-    MojiColor = {"000000", "0000FF", "CC0000", "00CC00"};
+    PageChange start;
+    start.sample.fill(true);
+    start.selection = true;
+    render(start);
+    renderOptions();
+}
+
+void frmmain::showCodes() {
+    PageChange codes;
+    codes.code = {true, true};
+    render(codes);
 }
 
 void frmmain::layoutControls() {
@@ -393,12 +404,11 @@ void frmmain::layoutControls() {
 }
 
 void frmmain::ShowStrip() {
-    strip_->ShowStrip(module_.paletteDisplay());
+    strip_->ShowStrip(environment_.paletteDisplay());
 }
 
 void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
     strip_->RepaintBackground(colour, step);
-    updateContrast();
     Q_EMIT backgroundRepainted(colour);
 }
 
@@ -407,7 +417,107 @@ void frmmain::updateContrast() {
     for (int i = 0; i < 4; ++i) {
         lblmoji[i]->setToolTip(contrastTooltip(lblmoji[i]->foreColor(), background));
     }
-    lblcolor[1]->setToolTip(lblmoji[MojiIndex]->toolTip());
+    lblcolor[1]->setToolTip(lblmoji[controller_.page().MojiIndex()]->toolTip());
+}
+
+void frmmain::render(const PageChange& change) {
+    const Page& page = controller_.page();
+    using Source = PageChange::BackgroundSource;
+    if (change.background != Source::None) {
+        RepaintBackground(page.background().value(),
+                          change.background == Source::Pick      ? PictureStep::Reset
+                          : change.background == Source::Restore ? PictureStep::Drop
+                                                                 : PictureStep::Keep);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (change.sample[size_t(i)] && page.shown(i)) {
+            lblmoji[i]->setForeColor(page.shown(i)->value());
+        }
+    }
+    if (change.selection) {
+        const int selected = page.MojiIndex();
+        for (int i = 0; i < 4; ++i) {
+            if (i != selected) {
+                lblmoji[i]->setBorderStyle(0);
+            }
+        }
+        lblmoji[selected]->setBorderStyle(1);
+        lbl02[1]->setCaption(QString::fromLatin1(kRoleNames[size_t(selected)]));
+    }
+    for (int label = 0; label < 2; ++label) {
+        if (change.code[size_t(label)]) {
+            lblcolor[label]->setCaption(QString::fromStdString(page.code(label)));
+        }
+    }
+    for (int group = 0; group < 2; ++group) {
+        if (change.bars[size_t(group)]) {
+            renderBars(group);
+        }
+    }
+    if (change.history) {
+        renderHistory();
+    }
+    if (change.background != Source::None || change.anySample() || change.selection) {
+        updateContrast();
+    }
+}
+
+// The bars show the page's values; these assignments are the program's, not the user's, so
+// each consumes its own change notification. A bar that already shows its value is left alone,
+// so no flag is left armed to swallow the user's next change.
+void frmmain::renderBars(int group) {
+    for (int i = 3 * group; i < 3 * group + 3; ++i) {
+        const int value = controller_.page().bar(i);
+        if (HSrhsv[i]->value() != value) {
+            ChangeSkip = 1;
+            HSrhsv[i]->setValue(value);
+            ChangeSkip = 0;
+        }
+    }
+}
+
+void frmmain::renderHistory() {
+    const std::vector<std::string>& entries = controller_.page().history();
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const QString entry = QString::fromStdString(entries[size_t(i)]);
+        if (i >= Lstcolor->listCount()) {
+            Lstcolor->addItem(entry);
+        } else if (Lstcolor->list(i) != entry) {
+            Lstcolor->setList(i, entry);
+        }
+    }
+}
+
+void frmmain::renderOptions() {
+    const Options& options = controller_.options();
+    MnuTag->setChecked(options.tagOn);
+    for (int i = 0; i < 3; ++i) {
+        MnuTOption[i]->setChecked(options.tagCase == i);
+    }
+    MnuChild->setChecked(options.lowerOn);
+    MnuFront->setChecked(options.frontOn);
+}
+
+std::optional<int> frmmain::sampleOf(const QObject* control) const {
+    for (int i = 0; i < 4; ++i) {
+        if (lblmoji[i] == control) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> frmmain::codeLabelOf(const QObject* control) const {
+    for (int i = 0; i < 2; ++i) {
+        if (lblcolor[i] == control) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+QString frmmain::codeCaption(int label) const {
+    return lbl02[label]->caption();
 }
 
 void frmmain::mousePressEvent(QMouseEvent* event) {

@@ -1,17 +1,12 @@
-#include "colour/History.h"
-#include "colour/WebSafe.h"
 #include "platform/Platform.h"
 #include "platform/ScreenPicker.h"
-#include "ui/main/Module.h"
+#include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
 
 // Neither the picker nor the option file is touched before the menu is first wanted, so start-up
 // never waits on the bus or the disk for them.
 void frmmain::prepareScreenPick() {
-    if (!snapOptionRead_) {
-        snapOptionRead_ = true;
-        MnuWebSafe->setChecked(module_.userSettings.snapToWebSafe());
-    }
+    MnuWebSafe->setChecked(controller_.snapToWebSafe());
     if (screenPicker_) {
         return;
     }
@@ -31,48 +26,32 @@ void frmmain::followPickerAvailability(bool available) {
     }
 }
 
-// A pick already running refuses the start, and nothing else happens.
-void frmmain::startScreenPick(int tag) {
+// A pick already running refuses the start, and nothing else happens. The target travels in
+// the pick's tag: selecting another sample while the pick runs does not redirect it.
+void frmmain::startScreenPick(Target target) {
     prepareScreenPick();
     if (screenPicker_->isAvailable()) {
-        screenPicker_->start(tag);
+        screenPicker_->start(int(target));
     }
 }
 
 void frmmain::MnuPickBack_Click() {
-    startScreenPick(kScreenPickBackground);
+    startScreenPick(Target::Background);
 }
 
-// The role travels in the tag: selecting another sample while the pick runs does not redirect it.
 void frmmain::MnuPickMoji_Click() {
-    startScreenPick(MojiIndex);
+    startScreenPick(controller_.page().selectedTarget());
 }
 
 void frmmain::MnuWebSafe_Click() {
-    // The user's choice stands over whatever the file would have said.
-    snapOptionRead_ = true;
-    module_.userSettings.setSnapToWebSafe(MnuWebSafe->isChecked());
+    controller_.setSnapToWebSafe(MnuWebSafe->isChecked());
 }
 
 // Exactly what a strip pick does for the same target; snapped, the colour is that swatch's and
-// so is its history entry. A role pick selects its role again, so the labels and bars agree.
+// so is its history entry.
 void frmmain::screenPicked(int tag, int32_t colour) {
-    const bool snap = MnuWebSafe->isChecked();
-    const int16_t k = snap ? webSafeIndex(colour) : int16_t(-1);
-    const PaletteFields fields = snap ? paletteFields(PaletteRecord(k)) : colourFields(colour);
-    const bool background = tag == kScreenPickBackground;
-    const std::string letter = background ? "B" : kTextRoles[tag].letter;
-    if (background) {
-        applyToBackground(fields, PictureStep::Reset, BarAssignment::Armed);
-    } else {
-        applyToRole(tag, fields, BarAssignment::Armed);
+    if (tag < int(Target::Background) || tag > int(Target::Alink)) {
+        return;
     }
-    if (snap) {
-        AddHistory(*history_, fields.code, letter, k);
-    } else {
-        AddHistory(*history_, fields.code, letter);
-    }
-    if (!background) {
-        MojiColor[tag] = fields.code;
-    }
+    controller_.pickColour(Target(tag), Colour::fromValue(colour));
 }

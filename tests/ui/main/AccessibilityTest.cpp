@@ -22,7 +22,7 @@ protected:
         return QAccessible::queryAccessibleInterface(object);
     }
     static QString name(QObject* object) { return of(object)->text(QAccessible::Name); }
-    QAccessibleInterface* swatch(int k) const { return of(window->picmain[1])->child(k); }
+    QAccessibleInterface* swatch(int k) const { return of(ui().picmain[1])->child(k); }
 };
 
 TEST_F(Accessible, TheWindowIsAWindowNamedTintwell) {
@@ -32,7 +32,7 @@ TEST_F(Accessible, TheWindowIsAWindowNamedTintwell) {
 }
 
 TEST_F(Accessible, TheStripIsAListOfTheSwatchesNamedByCode) {
-    QAccessibleInterface* strip = of(window->picmain[1]);
+    QAccessibleInterface* strip = of(ui().picmain[1]);
     EXPECT_EQ(strip->role(), QAccessible::List);
     EXPECT_EQ(strip->text(QAccessible::Name), QStringLiteral("パレット"));
     ASSERT_EQ(strip->childCount(), 216);
@@ -58,7 +58,7 @@ TEST_F(Accessible, TheStripIsAListOfTheSwatchesNamedByCode) {
         EXPECT_EQ(strip->childAt(place.center().x(), place.center().y()), item);
     }
     EXPECT_EQ(strip->child(216), nullptr);
-    const QPoint leftColumns = window->picmain[1]->mapToGlobal(QPoint(3, 20));
+    const QPoint leftColumns = ui().picmain[1]->mapToGlobal(QPoint(3, 20));
     EXPECT_EQ(strip->childAt(leftColumns.x(), leftColumns.y()), nullptr);
 }
 
@@ -72,69 +72,69 @@ TEST_F(Accessible, ASwatchsActionsPickAsTheMouseDoes) {
 
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(code(0), QStringLiteral("336699"));
-    EXPECT_EQ(window->picmain[0]->backColor(), 0x996633);
+    EXPECT_EQ(ui().picmain[0]->backColor(), 0x996633);
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 67, 60}));
     EXPECT_EQ(history(), QStringList{"336699  B  51"});
-    EXPECT_EQ(window->ChangeSkip, 0);
+    EXPECT_EQ(access().ChangeSkip(), 0);
     EXPECT_TRUE(swatch(51)->state().selected);
     EXPECT_TRUE(swatch(51)->state().focused);
     EXPECT_FALSE(swatch(51)->state().offscreen) << "the pick scrolled to it";
 
     swatch(148)->actionInterface()->doAction(SwatchAccessible::pickForRoleAction());
     EXPECT_EQ(code(1), QStringLiteral("CC00CC"));
-    EXPECT_EQ(window->moji()[0], "CC00CC");
+    EXPECT_EQ(page().MojiColor()[0], "CC00CC");
     EXPECT_EQ(history(), (QStringList{"336699  B  51", "CC00CC  T  148"}));
     EXPECT_EQ(code(0), QStringLiteral("336699"));
 
-    window->lblmoji[0]->setFocus();
+    ui().lblmoji[0]->setFocus();
     swatch(7)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-    EXPECT_EQ(window->focusWidget(), window->picmain[1]);
+    EXPECT_EQ(window->focusWidget(), ui().picmain[1]);
     EXPECT_EQ(window->keyboard().swatchCursor(), 7);
-    EXPECT_EQ(of(window->picmain[1])->focusChild(), swatch(7));
+    EXPECT_EQ(of(ui().picmain[1])->focusChild(), swatch(7));
 }
 
 TEST_F(Accessible, SamplesAreRadioButtonsOfTheirRoles) {
     const char* names[] = {"Textの見本", "Linkの見本", "Vlinkの見本", "Alinkの見本"};
     for (int i = 0; i < 4; ++i) {
-        QAccessibleInterface* sample = of(window->lblmoji[i]);
+        QAccessibleInterface* sample = of(ui().lblmoji[i]);
         EXPECT_EQ(sample->role(), QAccessible::RadioButton);
         EXPECT_EQ(sample->text(QAccessible::Name), QString::fromUtf8(names[i]));
         EXPECT_TRUE(sample->state().checkable);
         EXPECT_EQ(sample->state().checked, i == 0);
     }
     pressStrip(12, swatchRow(5)); // 0000FF background
-    const QString link = of(window->lblmoji[1])->text(QAccessible::Description);
-    EXPECT_EQ(link, QStringLiteral("#0000FF ") + window->lblmoji[1]->toolTip());
+    const QString link = of(ui().lblmoji[1])->text(QAccessible::Description);
+    EXPECT_EQ(link, QStringLiteral("#0000FF ") + ui().lblmoji[1]->toolTip());
     EXPECT_TRUE(link.contains(QStringLiteral("コントラスト比 1.0:1"))) << link.toStdString();
     // The APCA readout comes with it: blue on blue has no contrast.
     EXPECT_TRUE(link.endsWith(QStringLiteral(" / APCA Lc 0"))) << link.toStdString();
 
-    of(window->lblmoji[2])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window->MojiIndex, 2);
-    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Vlink"));
+    of(ui().lblmoji[2])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(page().MojiIndex(), 2);
+    EXPECT_EQ(ui().lbl02[1]->caption(), QStringLiteral("Vlink"));
     EXPECT_EQ(code(1), QStringLiteral("CC0000"));
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(of(window->lblmoji[i])->state().checked, i == 2);
+        EXPECT_EQ(of(ui().lblmoji[i])->state().checked, i == 2);
     }
 }
 
 TEST_F(Accessible, CodeLabelsAreButtonsNamedByTheirCaptionAndCode) {
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(of(window->lblcolor[i])->role(), QAccessible::PushButton);
+        EXPECT_EQ(of(ui().lblcolor[i])->role(), QAccessible::PushButton);
     }
-    EXPECT_EQ(name(window->lblcolor[0]), QStringLiteral("背景色 FFFFFF"));
-    EXPECT_EQ(name(window->lblcolor[1]), QStringLiteral("Text 000000"));
+    EXPECT_EQ(name(ui().lblcolor[0]), QStringLiteral("背景色 FFFFFF"));
+    EXPECT_EQ(name(ui().lblcolor[1]), QStringLiteral("Text 000000"));
     pressStrip(12, swatchRow(51));
-    EXPECT_EQ(name(window->lblcolor[0]), QStringLiteral("背景色 336699"));
-    QTest::mouseClick(window->lblmoji[1], Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(name(window->lblcolor[1]), QStringLiteral("Link 0000FF"));
+    EXPECT_EQ(name(ui().lblcolor[0]), QStringLiteral("背景色 336699"));
+    QTest::mouseClick(ui().lblmoji[1], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(name(ui().lblcolor[1]), QStringLiteral("Link 0000FF"));
 
-    window->MnuTag->setChecked(false);
-    window->MnuChild->setChecked(true);
-    of(window->lblcolor[1])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    window->controller().setTagOn(false);
+    window->controller().setLowerOn(true);
+    of(ui().lblcolor[1])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(platform.clipboardText, QStringLiteral("#0000ff"));
-    EXPECT_EQ(name(window->lblcolor[0]), QStringLiteral("背景色 336699"));
-    of(window->lblcolor[0])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(name(ui().lblcolor[0]), QStringLiteral("背景色 336699"));
+    of(ui().lblcolor[0])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(platform.clipboardText, QStringLiteral("#336699"));
 }
 
@@ -144,7 +144,7 @@ TEST_F(Accessible, BarsAreNamedAndTheirValuesReadAndSet) {
     pressStrip(12, swatchRow(51)); // bars 210, 67, 60
     const int values[] = {210, 67, 60, 0, 50, 50};
     for (int i = 0; i < 6; ++i) {
-        QAccessibleInterface* bar = of(window->HSrhsv[i]);
+        QAccessibleInterface* bar = of(ui().HSrhsv[i]);
         EXPECT_EQ(bar->role(), QAccessible::ScrollBar);
         EXPECT_EQ(bar->text(QAccessible::Name), QString::fromUtf8(names[i]));
         QAccessibleValueInterface* value = bar->valueInterface();
@@ -152,8 +152,8 @@ TEST_F(Accessible, BarsAreNamedAndTheirValuesReadAndSet) {
         EXPECT_EQ(value->currentValue().toInt(), values[i]) << names[i];
         EXPECT_EQ(value->maximumValue().toInt(), i % 3 == 0 ? 360 : 100);
     }
-    of(window->HSrhsv[2])->valueInterface()->setCurrentValue(100);
-    EXPECT_EQ(window->HSrhsv[2]->value(), 100);
+    of(ui().HSrhsv[2])->valueInterface()->setCurrentValue(100);
+    EXPECT_EQ(ui().HSrhsv[2]->value(), 100);
     int32_t H = 210, S = 67, V = 100;
     std::string Rh, Gh, Bh;
     clshsv().colorRGB_set(H, S, V, Rh, Gh, Bh);
@@ -161,19 +161,19 @@ TEST_F(Accessible, BarsAreNamedAndTheirValuesReadAndSet) {
 }
 
 TEST_F(Accessible, TheOtherControlsAreNamed) {
-    EXPECT_EQ(name(window->Lstcolor->view()), QStringLiteral("履歴"));
-    EXPECT_EQ(name(window->VSr01), QStringLiteral("パレットのスクロール"));
-    EXPECT_EQ(name(window->picmain[0]), QStringLiteral("プレビュー"));
-    EXPECT_EQ(name(window->frmback[0]), QStringLiteral("背景"));
-    EXPECT_EQ(name(window->lbl01[5]), QStringLiteral("色相"));
-    EXPECT_EQ(of(window->lbl01[5])->role(), QAccessible::StaticText);
-    EXPECT_EQ(name(window->lbl02[0]), QStringLiteral("背景色"));
+    EXPECT_EQ(name(ui().Lstcolor->view()), QStringLiteral("履歴"));
+    EXPECT_EQ(name(ui().VSr01), QStringLiteral("パレットのスクロール"));
+    EXPECT_EQ(name(ui().picmain[0]), QStringLiteral("プレビュー"));
+    EXPECT_EQ(name(ui().frmback[0]), QStringLiteral("背景"));
+    EXPECT_EQ(name(ui().lbl01[5]), QStringLiteral("色相"));
+    EXPECT_EQ(of(ui().lbl01[5])->role(), QAccessible::StaticText);
+    EXPECT_EQ(name(ui().lbl02[0]), QStringLiteral("背景色"));
 }
 
 TEST_F(Accessible, TheHistoryListReadsItsEntries) {
     pressStrip(12, swatchRow(51));
     pressStrip(12, swatchRow(148), Qt::RightButton);
-    QAccessibleInterface* list = of(window->Lstcolor->view());
+    QAccessibleInterface* list = of(ui().Lstcolor->view());
     EXPECT_EQ(list->role(), QAccessible::List);
     QStringList read;
     for (int i = 0; i < list->childCount(); ++i) {

@@ -69,17 +69,17 @@ protected:
     // Every caption of the main window and the About box at the place the layout gave it.
     std::vector<Room> rooms() const {
         std::vector<Room> all;
-        all.push_back(labelRoom(window->lbl02[0], window->lbl02[0]->caption()));
+        all.push_back(labelRoom(ui().lbl02[0], ui().lbl02[0]->caption()));
         // The role caption shows each role's name in turn, in the place the layout gave it.
-        for (const TextRole& role : kTextRoles) {
-            all.push_back(labelRoom(window->lbl02[1], QString::fromLatin1(role.name)));
+        for (const char* role : kRoleNames) {
+            all.push_back(labelRoom(ui().lbl02[1], QString::fromLatin1(role)));
         }
-        for (Label* caption : window->lbl01) {
+        for (Label* caption : ui().lbl01) {
             all.push_back(labelRoom(caption, caption->caption()));
         }
         // A frame's caption sits on its top line, from the style's indent to the right
         // border, above the first bar caption.
-        for (Frame* frame : window->frmback) {
+        for (Frame* frame : ui().frmback) {
             QStyleOptionGroupBox option;
             option.initFrom(frame);
             option.text = frame->title();
@@ -88,7 +88,7 @@ protected:
                                                                QStyle::SC_GroupBoxLabel, frame);
             const int padding =
                 (label.width() - QFontMetrics(frame->font()).horizontalAdvance(frame->title())) / 2;
-            const int firstRowTop = window->lbl01[0]->y();
+            const int firstRowTop = ui().lbl01[0]->y();
             const QPoint origin(frame->x() + label.left() + padding, frame->y() + label.top());
             all.push_back({frame->objectName() + " \"" + frame->title() + "\"", frame->title(),
                            frame->font(), origin,

@@ -9,12 +9,12 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         // The start-up defaults: tag on, first-letter style, upper case.
-        window->MnuTag->setChecked(true);
-        window->MnuTOption[0]->setChecked(true);
+        window->controller().setTagOn(true);
+        window->controller().setTagStyle(0);
     }
     void pressCode(int label, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(window->lblcolor[label], button, {}, QPoint(10, 8));
-        QTest::mouseRelease(window->lblcolor[label], button, {}, QPoint(10, 8));
+        QTest::mousePress(ui().lblcolor[label], button, {}, QPoint(10, 8));
+        QTest::mouseRelease(ui().lblcolor[label], button, {}, QPoint(10, 8));
     }
     QString copied() const { return platform.clipboardText; }
 };
@@ -34,53 +34,52 @@ TEST_F(Copying, RightPressOnACodeLabelCopiesAndOpensNoMenu) {
 }
 
 TEST_F(Copying, TagOffStillSettlesTheCaseOfAllSixCodes) {
-    window->MnuTag->setChecked(false);
-    window->MnuChild->setChecked(true);
+    window->controller().setTagOn(false);
+    window->controller().setLowerOn(true);
     pressStrip(12, swatchRow(148), Qt::RightButton); // CC00CC for Text
     pressStrip(12, swatchRow(51));                   // 336699 background
     pressCode(1);
     EXPECT_EQ(copied(), QStringLiteral("#cc00cc"));
     EXPECT_EQ(code(0), QStringLiteral("336699"));
-    EXPECT_EQ(window->moji()[0], "cc00cc");
-    EXPECT_EQ(window->moji()[2], "cc0000");
+    EXPECT_EQ(page().MojiColor()[0], "cc00cc");
+    EXPECT_EQ(page().MojiColor()[2], "cc0000");
     // History entries keep the palette's upper case.
     EXPECT_EQ(history().first(), QStringLiteral("CC00CC  T  148"));
 
-    window->MnuChild->setChecked(false);
+    window->controller().setLowerOn(false);
     pressCode(0);
     EXPECT_EQ(copied(), QStringLiteral("#336699"));
     EXPECT_EQ(code(1), QStringLiteral("CC00CC"));
-    EXPECT_EQ(window->moji()[0], "CC00CC");
+    EXPECT_EQ(page().MojiColor()[0], "CC00CC");
 }
 
 TEST_F(Copying, StylesShapeTheTagWords) {
-    window->MnuChild->setChecked(true);
-    window->MnuTOption_Click(1);
+    window->controller().setLowerOn(true);
+    access().MnuTOption_Click(1);
     pressCode(0);
     EXPECT_EQ(copied(),
               QStringLiteral("<BODY BGCOLOR=\"#ffffff\" TEXT=\"#000000\" LINK=\"#0000ff\" "
                              "VLINK=\"#cc0000\" ALINK=\"#00cc00\">"));
-    window->MnuTOption_Click(2);
+    access().MnuTOption_Click(2);
     pressCode(1);
     EXPECT_EQ(copied(), QStringLiteral("<font color=\"#000000\">"));
 }
 
 TEST_F(Copying, StyleItemsFormARadioGroup) {
     const auto checked = [this] {
-        return std::array<bool, 3>{window->MnuTOption[0]->isChecked(),
-                                   window->MnuTOption[1]->isChecked(),
-                                   window->MnuTOption[2]->isChecked()};
+        return std::array<bool, 3>{ui().MnuTOption[0]->isChecked(), ui().MnuTOption[1]->isChecked(),
+                                   ui().MnuTOption[2]->isChecked()};
     };
-    window->MnuTOption[2]->trigger();
+    ui().MnuTOption[2]->trigger();
     EXPECT_EQ(checked(), (std::array<bool, 3>{false, false, true}));
-    window->MnuTOption[2]->trigger(); // the checked item stays checked
+    ui().MnuTOption[2]->trigger(); // the checked item stays checked
     EXPECT_EQ(checked(), (std::array<bool, 3>{false, false, true}));
-    window->MnuTOption[1]->trigger();
+    ui().MnuTOption[1]->trigger();
     EXPECT_EQ(checked(), (std::array<bool, 3>{false, true, false}));
 }
 
 TEST_F(Copying, PointerPressesWhileTheButtonIsDown) {
-    Label* label = window->lblcolor[0];
+    Label* label = ui().lblcolor[0];
     const qint64 normal = label->cursor().pixmap().cacheKey();
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_NE(label->cursor().pixmap().cacheKey(), normal);
@@ -92,7 +91,7 @@ TEST_F(Copying, PointerPressesWhileTheButtonIsDown) {
 TEST_F(Copying, RefusedClipboardSkipsTheCopyButKeepsTheSettledCase) {
     platform.clipboardText = QStringLiteral("theirs");
     platform.clipboardAvailable = false;
-    window->MnuChild->setChecked(true);
+    window->controller().setLowerOn(true);
     pressCode(0);
     EXPECT_EQ(copied(), QStringLiteral("theirs"));
     EXPECT_EQ(code(0), QStringLiteral("ffffff"));
@@ -123,18 +122,18 @@ TEST_F(Menu, PopupOpensOverTheListedAreasOnly) {
         const char* what;
     } areas[] = {
         {window, {120, 8}, true, "window client area"},
-        {window->lbl02[0], {3, 3}, true, "background caption"},
-        {window->lbl02[1], {3, 3}, true, "role caption"},
-        {window->lblmoji[2], {5, 5}, true, "sample"},
-        {window->frmback[0], {120, 80}, true, "background frame"},
-        {window->frmback[1], {2, 85}, true, "text frame"},
+        {ui().lbl02[0], {3, 3}, true, "background caption"},
+        {ui().lbl02[1], {3, 3}, true, "role caption"},
+        {ui().lblmoji[2], {5, 5}, true, "sample"},
+        {ui().frmback[0], {120, 80}, true, "background frame"},
+        {ui().frmback[1], {2, 85}, true, "text frame"},
         {preview(), {60, 120}, true, "preview"},
         {strip(), {12, 20}, false, "strip"},
-        {window->lblcolor[0], {10, 8}, false, "code label"},
-        {window->Lstcolor->view()->viewport(), {10, 10}, false, "history list"},
-        {window->HSrhsv[1], {60, 4}, false, "bar"},
-        {window->VSr01, {7, 150}, false, "strip scroll bar"},
-        {window->lbl01[0], {3, 3}, false, "bar caption"},
+        {ui().lblcolor[0], {10, 8}, false, "code label"},
+        {ui().Lstcolor->view()->viewport(), {10, 10}, false, "history list"},
+        {ui().HSrhsv[1], {60, 4}, false, "bar"},
+        {ui().VSr01, {7, 150}, false, "strip scroll bar"},
+        {ui().lbl01[0], {3, 3}, false, "bar caption"},
     };
     for (const auto& area : areas) {
         EXPECT_EQ(opens(area.target, area.at, Qt::RightButton), area.popup) << area.what;
@@ -143,23 +142,23 @@ TEST_F(Menu, PopupOpensOverTheListedAreasOnly) {
 }
 
 TEST_F(Menu, AlwaysOnTopTogglesThroughThePlatform) {
-    window->MnuFront->trigger();
-    window->MnuFront->trigger();
+    ui().MnuFront->trigger();
+    ui().MnuFront->trigger();
     ASSERT_EQ(platform.topmostCalls.size(), 2u);
     EXPECT_TRUE(platform.topmostCalls[0].second);
     EXPECT_FALSE(platform.topmostCalls[1].second);
-    EXPECT_FALSE(window->MnuFront->isChecked());
+    EXPECT_FALSE(ui().MnuFront->isChecked());
 }
 
 TEST_F(Menu, HelpOpensTheFileBesideTheProgram) {
-    window->MnuHelp->trigger();
+    ui().MnuHelp->trigger();
     EXPECT_EQ(platform.helpOpened, QStringList{"/opt/tintwell/tintwell.hlp"});
 }
 
 TEST_F(Menu, ExitClosesTheWindowThroughItsUnload) {
     QSignalSpy unloads(window, &frmmain::unloading);
     QSignalSpy finished(program.get(), &Program::finished);
-    window->MnuEnd->trigger();
+    ui().MnuEnd->trigger();
     EXPECT_EQ(unloads.size(), 1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished[0][0].toInt(), 0);

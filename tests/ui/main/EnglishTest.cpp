@@ -27,16 +27,16 @@ QStringList itemTexts(QMenu* menu) {
 }
 
 TEST_F(English, CaptionsUseTheShortFormsWithTheFullWordsBeside) {
-    EXPECT_EQ(window->lbl02[0]->caption(), QStringLiteral("Back"));
-    EXPECT_EQ(window->lbl02[0]->toolTip(), QStringLiteral("Background colour"));
-    EXPECT_EQ(window->lbl02[0]->accessibleName(), QStringLiteral("Background colour"));
+    EXPECT_EQ(ui().lbl02[0]->caption(), QStringLiteral("Back"));
+    EXPECT_EQ(ui().lbl02[0]->toolTip(), QStringLiteral("Background colour"));
+    EXPECT_EQ(ui().lbl02[0]->accessibleName(), QStringLiteral("Background colour"));
     // Role names are the words of the copied tags and stay.
-    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Text"));
-    QTest::mouseClick(window->lblmoji[2], Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Vlink"));
+    EXPECT_EQ(ui().lbl02[1]->caption(), QStringLiteral("Text"));
+    QTest::mouseClick(ui().lblmoji[2], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ui().lbl02[1]->caption(), QStringLiteral("Vlink"));
 
-    EXPECT_EQ(window->frmback[0]->title(), QStringLiteral("Background"));
-    EXPECT_EQ(window->frmback[1]->title(), QStringLiteral("Text colour"));
+    EXPECT_EQ(ui().frmback[0]->title(), QStringLiteral("Background"));
+    EXPECT_EQ(ui().frmback[1]->title(), QStringLiteral("Text colour"));
 
     struct Bar {
         const char* caption;
@@ -49,15 +49,15 @@ TEST_F(English, CaptionsUseTheShortFormsWithTheFullWordsBeside) {
         {"Val", "Value", "Value"}, {"Sat", "Saturation", "Saturation"}, {"Hue", "Hue", ""},
     };
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(window->lbl01[i]->caption(), QString::fromLatin1(bars[i].caption)) << i;
-        EXPECT_EQ(window->lbl01[i]->accessibleName(), QString::fromLatin1(bars[i].fullName)) << i;
-        EXPECT_EQ(window->lbl01[i]->toolTip(), QString::fromLatin1(bars[i].toolTip)) << i;
+        EXPECT_EQ(ui().lbl01[i]->caption(), QString::fromLatin1(bars[i].caption)) << i;
+        EXPECT_EQ(ui().lbl01[i]->accessibleName(), QString::fromLatin1(bars[i].fullName)) << i;
+        EXPECT_EQ(ui().lbl01[i]->toolTip(), QString::fromLatin1(bars[i].toolTip)) << i;
     }
     // The bars are named by their frame and their caption's full words.
     const char* barNames[] = {"Background Hue",  "Background Saturation",  "Background Value",
                               "Text colour Hue", "Text colour Saturation", "Text colour Value"};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(window->HSrhsv[i]->accessibleName(), QString::fromLatin1(barNames[i])) << i;
+        EXPECT_EQ(ui().HSrhsv[i]->accessibleName(), QString::fromLatin1(barNames[i])) << i;
     }
     // The window's title is how a second launch finds the first; it stays.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintwell"));
@@ -77,13 +77,13 @@ TEST_F(English, MenuItemsInOrder) {
 }
 
 TEST_F(English, ContrastReadoutInEnglishWithTheSameNumbers) {
-    EXPECT_EQ(window->lblmoji[0]->toolTip(), QStringLiteral("Contrast 21.0:1 (AAA) / APCA Lc 106"));
-    EXPECT_EQ(window->lblmoji[3]->toolTip(), QStringLiteral("Contrast 2.4:1 (Fail) / APCA Lc 47"));
-    EXPECT_EQ(window->lblcolor[1]->toolTip(), window->lblmoji[0]->toolTip());
+    EXPECT_EQ(ui().lblmoji[0]->toolTip(), QStringLiteral("Contrast 21.0:1 (AAA) / APCA Lc 106"));
+    EXPECT_EQ(ui().lblmoji[3]->toolTip(), QStringLiteral("Contrast 2.4:1 (Fail) / APCA Lc 47"));
+    EXPECT_EQ(ui().lblcolor[1]->toolTip(), ui().lblmoji[0]->toolTip());
     pressStrip(12, swatchRow(0));                    // black background
     pressStrip(12, swatchRow(215), Qt::RightButton); // white text
-    window->HSrhsv[5]->setValue(40);                 // 666666 on black
-    EXPECT_EQ(window->lblcolor[1]->toolTip(),
+    ui().HSrhsv[5]->setValue(40);                    // 666666 on black
+    EXPECT_EQ(ui().lblcolor[1]->toolTip(),
               QStringLiteral("Contrast 3.6:1 (AA (large text)) / APCA Lc -23"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(English, AboutBoxTexts) {
 }
 
 TEST_F(English, HelpOpensTheEnglishFile) {
-    window->MnuHelp->trigger();
+    ui().MnuHelp->trigger();
     EXPECT_EQ(platform.helpOpened, QStringList{"/opt/tintwell/en/tintwell.hlp"});
 }
 

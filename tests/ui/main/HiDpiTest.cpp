@@ -11,8 +11,8 @@ TEST_F(HiDpi, WindowDoublesAndTheStripStaysSharp) {
     const QImage whole = window->grab().toImage();
     EXPECT_EQ(whole.size(), window->size() * 2);
 
-    window->RepaintBackground(0xFFFFFF, PictureStep::Keep);
-    const QImage strip = window->picmain[0]->client()->grab().toImage();
+    access().RepaintBackground(0xFFFFFF, PictureStep::Keep);
+    const QImage strip = ui().picmain[0]->client()->grab().toImage();
     ASSERT_EQ(strip.size(), QSize(218, 602));
     // Swatch 0 covers rows 2..11 and columns 5..27: doubled, with no blended edge.
     EXPECT_EQ(strip.pixel(20, 23), 0xFF000000u);
@@ -37,15 +37,15 @@ TEST_F(HiDpi, WindowDoublesAndTheStripStaysSharp) {
 
 // The history box stands in for the empty list at this scale too, pixel for pixel.
 TEST_F(HiDpi, TheHistoryBoxPaintsWhatTheEmptyListPaints) {
-    ASSERT_EQ(window->Lstcolor->madeView(), nullptr);
+    ASSERT_EQ(ui().Lstcolor->madeView(), nullptr);
     const QImage before = window->grab().toImage();
-    ASSERT_NE(window->Lstcolor->view(), nullptr);
+    ASSERT_NE(ui().Lstcolor->view(), nullptr);
     EXPECT_EQ(window->grab().toImage(), before);
 }
 
 TEST_F(HiDpi, FontsKeepTheirPointSizes) {
-    EXPECT_EQ(window->lblmoji[0]->font().pointSize(), 11);
-    EXPECT_EQ(window->lblcolor[0]->geometry(), QRect(0, 14, 49, 16));
+    EXPECT_EQ(ui().lblmoji[0]->font().pointSize(), 11);
+    EXPECT_EQ(ui().lblcolor[0]->geometry(), QRect(0, 14, 49, 16));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    ListBox* box() const { return window->Lstcolor; }
+    ListBox* box() const { return ui().Lstcolor; }
     QWidget* focused() const { return window->focusWidget(); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(focused(), key, modifiers);
@@ -112,7 +112,7 @@ TEST_F(HistoryList, AnEntryGoesIntoTheListMadeForIt) {
 // and the bars, either way, and the list has the keys and the mark.
 TEST_F(HistoryList, TabReachesTheListWhereTheBoxStands) {
     restart();
-    window->lblcolor[1]->setFocus(Qt::TabFocusReason);
+    ui().lblcolor[1]->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(box()->madeView(), nullptr);
     press(Qt::Key_Tab);
     QListWidget* list = box()->madeView();
@@ -122,11 +122,11 @@ TEST_F(HistoryList, TabReachesTheListWhereTheBoxStands) {
     EXPECT_EQ(window->keyboard().focusMark().markedControl(), list);
     EXPECT_EQ(window->keyboard().focusMark().geometry(), list->viewport()->geometry());
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), window->HSrhsv[0]);
+    EXPECT_EQ(focused(), ui().HSrhsv[0]);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), list);
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(), window->lblcolor[1]);
+    EXPECT_EQ(focused(), ui().lblcolor[1]);
 }
 
 TEST_F(HistoryList, APressOnTheBoxFocusesTheListAsAPressOnTheListDoes) {
@@ -177,11 +177,11 @@ TEST_F(HistoryList, IsMadeWhenAScreenReaderStartsListening) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->accessibleName(), QStringLiteral("履歴"));
     EXPECT_TRUE(window->keyboard().focusOrder().contains(list));
-    window->lblcolor[1]->setFocus(Qt::TabFocusReason);
+    ui().lblcolor[1]->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), list);
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), window->HSrhsv[0]);
+    EXPECT_EQ(focused(), ui().HSrhsv[0]);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), list);
 }

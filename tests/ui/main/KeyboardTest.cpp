@@ -55,44 +55,38 @@ protected:
     void tab(int times) { press(Qt::Key_Tab, Qt::NoModifier, times); }
 
     Seen seen(const QSignalSpy& repaints) const {
-        Seen s{{code(0), code(1)},
-               window->picmain[0]->backColor(),
-               {},
-               {},
-               window->moji(),
-               window->MojiIndex,
-               history(),
-               int(repaints.count()),
-               window->ChangeSkip};
+        Seen s{{code(0), code(1)},   ui().picmain[0]->backColor(), {},        {},
+               page().MojiColor(),   page().MojiIndex(),           history(), int(repaints.count()),
+               access().ChangeSkip()};
         for (int i = 0; i < 4; ++i) {
-            s.samples[i] = window->lblmoji[i]->foreColor();
+            s.samples[i] = ui().lblmoji[i]->foreColor();
         }
         for (int i = 0; i < 6; ++i) {
-            s.bars[i] = window->HSrhsv[i]->value();
+            s.bars[i] = ui().HSrhsv[i]->value();
         }
         return s;
     }
 
     // The rows of the strip the preview shows: VSr01's value and the 301 below.
     bool swatchShows(int k) const {
-        const int top = window->VSr01->value();
+        const int top = ui().VSr01->value();
         return 13 * k + 2 >= top && 13 * k + 11 <= top + 300 &&
-               window->picmain[1]->y() == -window->VSr01->value();
+               ui().picmain[1]->y() == -ui().VSr01->value();
     }
 
     std::vector<QWidget*> tabOrder() const {
-        std::vector<QWidget*> order{window->picmain[1]};
-        order.insert(order.end(), window->lblmoji.begin(), window->lblmoji.end());
-        order.insert(order.end(), window->lblcolor.begin(), window->lblcolor.end());
-        order.push_back(window->Lstcolor->view());
-        order.insert(order.end(), window->HSrhsv.begin(), window->HSrhsv.end());
+        std::vector<QWidget*> order{ui().picmain[1]};
+        order.insert(order.end(), ui().lblmoji.begin(), ui().lblmoji.end());
+        order.insert(order.end(), ui().lblcolor.begin(), ui().lblcolor.end());
+        order.push_back(ui().Lstcolor->view());
+        order.insert(order.end(), ui().HSrhsv.begin(), ui().HSrhsv.end());
         return order;
     }
 };
 
 TEST_F(Keyboard, TheStripHasTheFocusWhenTheWindowOpens) {
-    EXPECT_EQ(QApplication::focusWidget(), window->picmain[1]);
-    EXPECT_EQ(window->VSr01->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), ui().picmain[1]);
+    EXPECT_EQ(ui().VSr01->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(Keyboard, TabCyclesThroughEveryControlAndShiftTabBack) {
@@ -107,9 +101,9 @@ TEST_F(Keyboard, TabCyclesThroughEveryControlAndShiftTabBack) {
         EXPECT_EQ(focused(), order[i]) << "Shift+Tab back to " << i;
     }
     tab(5);
-    EXPECT_EQ(focused(), window->lblcolor[0]);
+    EXPECT_EQ(focused(), ui().lblcolor[0]);
     tab(1);
-    EXPECT_EQ(focused(), window->lblcolor[1]);
+    EXPECT_EQ(focused(), ui().lblcolor[1]);
 }
 
 struct CursorStep {
@@ -132,7 +126,7 @@ TEST_F(Keyboard, StripKeysMoveTheCursorAndScrollItIntoView) {
     for (const CursorStep& step : steps) {
         press(step.key, Qt::NoModifier, step.times);
         EXPECT_EQ(keys().swatchCursor(), step.cursor) << step.key << " x" << step.times;
-        EXPECT_EQ(window->VSr01->value(), step.scroll) << step.key << " x" << step.times;
+        EXPECT_EQ(ui().VSr01->value(), step.scroll) << step.key << " x" << step.times;
         EXPECT_TRUE(swatchShows(step.cursor)) << step.cursor;
     }
     EXPECT_EQ(history(), QStringList()) << "moving picks nothing";
@@ -178,16 +172,16 @@ TEST_F(Keyboard, StripPicksMatchTheMousePick) {
     };
     for (const KeyPick& pick : picks) {
         // The same pick twice over, so the second adds no entry.
-        QTest::mouseClick(window->lblmoji[pick.roleFirst], Qt::LeftButton, {}, QPoint(5, 5));
-        window->picmain[1]->setFocus();
+        QTest::mouseClick(ui().lblmoji[pick.roleFirst], Qt::LeftButton, {}, QPoint(5, 5));
+        ui().picmain[1]->setFocus();
         QSignalSpy mouseRepaints(window, &frmmain::backgroundRepainted);
         pressStrip(12, swatchRow(pick.swatch), pick.button);
         pressStrip(12, swatchRow(pick.swatch), pick.button);
         const Seen byMouse = seen(mouseRepaints);
 
         restart();
-        QTest::mouseClick(window->lblmoji[pick.roleFirst], Qt::LeftButton, {}, QPoint(5, 5));
-        window->picmain[1]->setFocus();
+        QTest::mouseClick(ui().lblmoji[pick.roleFirst], Qt::LeftButton, {}, QPoint(5, 5));
+        ui().picmain[1]->setFocus();
         QSignalSpy keyRepaints(window, &frmmain::backgroundRepainted);
         for (int move : pick.moves) {
             press(move);
@@ -195,19 +189,19 @@ TEST_F(Keyboard, StripPicksMatchTheMousePick) {
         ASSERT_EQ(keys().swatchCursor(), pick.swatch) << pick.what;
         press(pick.key, pick.modifiers, 2);
         EXPECT_EQ(seen(keyRepaints), byMouse) << pick.what;
-        EXPECT_EQ(focused(), window->picmain[1]) << pick.what;
+        EXPECT_EQ(focused(), ui().picmain[1]) << pick.what;
         restart();
     }
 }
 
 TEST_F(Keyboard, AMousePickMovesTheCursorWithoutScrolling) {
     pressStrip(20, swatchRow(51));
-    const int scroll = window->VSr01->value();
+    const int scroll = ui().VSr01->value();
     EXPECT_EQ(keys().swatchCursor(), 51);
-    EXPECT_EQ(window->VSr01->value(), scroll);
+    EXPECT_EQ(ui().VSr01->value(), scroll);
     pressStrip(5, swatchRow(60)); // the left columns pick nothing and move nothing
     EXPECT_EQ(keys().swatchCursor(), 51);
-    window->picmain[1]->setFocus();
+    ui().picmain[1]->setFocus();
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_EQ(code(0), QString::fromStdString(paletteFields(PaletteRecord(52)).code));
@@ -227,23 +221,23 @@ std::vector<QPoint> changedStripPixels(const QImage& before, const QImage& after
 }
 
 TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceAKeyIsPressedAndOnlyInsideTheSwatch) {
-    QWidget* preview = window->picmain[0]->client();
+    QWidget* preview = ui().picmain[0]->client();
     const QImage atStart = preview->grab().toImage();
-    const std::vector<uint32_t> stripImage = window->picmain[1]->image().bits;
+    const std::vector<uint32_t> stripImage = ui().picmain[1]->image().bits;
     EXPECT_FALSE(keys().focusMark().isVisible());
     pressStrip(12, swatchRow(3), Qt::RightButton);
     EXPECT_FALSE(keys().focusMark().isVisible()) << "the mouse shows no mark";
 
     press(Qt::Key_Shift);
     ASSERT_TRUE(keys().focusMark().isVisible());
-    EXPECT_EQ(keys().focusMark().markedControl(), window->picmain[1]);
+    EXPECT_EQ(keys().focusMark().markedControl(), ui().picmain[1]);
     for (int k : {0, 1, 22, 23, 100, 215}) {
         keys().moveSwatchCursor(k);
-        const int scroll = window->VSr01->value();
+        const int scroll = ui().VSr01->value();
         const QImage marked = preview->grab().toImage();
-        window->picmain[1]->clearFocus();
+        ui().picmain[1]->clearFocus();
         const QImage unmarked = preview->grab().toImage();
-        window->picmain[1]->setFocus();
+        ui().picmain[1]->setFocus();
         const std::vector<QPoint> changed = changedStripPixels(unmarked, marked, scroll);
         EXPECT_FALSE(changed.empty()) << "swatch " << k << " shows no mark";
         for (const QPoint& pixel : changed) {
@@ -253,12 +247,12 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceAKeyIsPressedAndOnlyInsideTheSwatch) {
             EXPECT_LE(pixel.y(), 13 * k + 11) << "swatch " << k;
         }
     }
-    EXPECT_EQ(window->picmain[1]->image().bits, stripImage) << "the persistent image changed";
+    EXPECT_EQ(ui().picmain[1]->image().bits, stripImage) << "the persistent image changed";
 
     keys().moveSwatchCursor(0);
     tab(1);
-    EXPECT_EQ(keys().focusMark().markedControl(), window->lblmoji[0]);
-    EXPECT_TRUE(window->lblmoji[0]->rect().contains(keys().focusMark().geometry()));
+    EXPECT_EQ(keys().focusMark().markedControl(), ui().lblmoji[0]);
+    EXPECT_TRUE(ui().lblmoji[0]->rect().contains(keys().focusMark().geometry()));
     const QImage elsewhere = preview->grab().toImage();
     EXPECT_TRUE(changedStripPixels(atStart, elsewhere, 0).empty())
         << "the strip keeps a mark after the focus left it";
@@ -277,7 +271,7 @@ TEST_F(Keyboard, TheMarkFollowsTheFocusIntoEveryControl) {
 
 TEST_F(Keyboard, ArrowsMoveAmongTheSamplesAndSpaceOrReturnSelects) {
     tab(1);
-    ASSERT_EQ(focused(), window->lblmoji[0]);
+    ASSERT_EQ(focused(), ui().lblmoji[0]);
     const struct {
         int key;
         int sample;
@@ -285,9 +279,9 @@ TEST_F(Keyboard, ArrowsMoveAmongTheSamplesAndSpaceOrReturnSelects) {
                  {Qt::Key_Left, 3},  {Qt::Key_Up, 2},   {Qt::Key_Left, 1}, {Qt::Key_Up, 0}};
     for (const auto& move : moves) {
         press(move.key);
-        EXPECT_EQ(focused(), window->lblmoji[move.sample]) << move.key;
+        EXPECT_EQ(focused(), ui().lblmoji[move.sample]) << move.key;
     }
-    EXPECT_EQ(window->MojiIndex, 0) << "moving selects nothing";
+    EXPECT_EQ(page().MojiIndex(), 0) << "moving selects nothing";
 
     const struct {
         int key;
@@ -298,23 +292,23 @@ TEST_F(Keyboard, ArrowsMoveAmongTheSamplesAndSpaceOrReturnSelects) {
                       {Qt::Key_Return, 3, "Alink", "00CC00"},
                       {Qt::Key_Enter, 1, "Link", "0000FF"}};
     for (const auto& selection : selections) {
-        window->lblmoji[selection.sample]->setFocus();
+        ui().lblmoji[selection.sample]->setFocus();
         press(selection.key);
-        EXPECT_EQ(window->MojiIndex, selection.sample);
-        EXPECT_EQ(window->lbl02[1]->caption(), QString::fromLatin1(selection.name));
+        EXPECT_EQ(page().MojiIndex(), selection.sample);
+        EXPECT_EQ(ui().lbl02[1]->caption(), QString::fromLatin1(selection.name));
         EXPECT_EQ(code(1), QString::fromLatin1(selection.code));
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(window->lblmoji[i]->borderStyle(), i == selection.sample ? 1 : 0);
+            EXPECT_EQ(ui().lblmoji[i]->borderStyle(), i == selection.sample ? 1 : 0);
         }
     }
 }
 
 TEST_F(Keyboard, SpaceOrReturnOnACodeLabelCopiesAsAPressDoes) {
-    window->MnuTag->setChecked(false);
-    window->MnuChild->setChecked(true);
+    window->controller().setTagOn(false);
+    window->controller().setLowerOn(true);
     pressStrip(12, swatchRow(148), Qt::RightButton); // CC00CC for Text
     pressStrip(12, swatchRow(51));                   // 336699
-    const QImage normalPointer = window->imgmouse[0].pixmap().toImage();
+    const QImage normalPointer = ui().imgmouse[0].pixmap().toImage();
     const struct {
         int label;
         int key;
@@ -324,16 +318,16 @@ TEST_F(Keyboard, SpaceOrReturnOnACodeLabelCopiesAsAPressDoes) {
                   {0, Qt::Key_Enter, "#336699"}};
     for (const auto& copy : copies) {
         platform.clipboardText.clear();
-        window->lblcolor[copy.label]->setFocus();
+        ui().lblcolor[copy.label]->setFocus();
         press(copy.key);
         EXPECT_EQ(platform.clipboardText, QString::fromLatin1(copy.copied));
         EXPECT_EQ(code(0), QStringLiteral("336699"));
         EXPECT_EQ(code(1), QStringLiteral("cc00cc")) << "the case settles on both labels";
-        EXPECT_EQ(window->moji()[2], "cc0000");
-        EXPECT_EQ(window->lblcolor[copy.label]->cursor().pixmap().toImage(), normalPointer);
+        EXPECT_EQ(page().MojiColor()[2], "cc0000");
+        EXPECT_EQ(ui().lblcolor[copy.label]->cursor().pixmap().toImage(), normalPointer);
     }
-    window->MnuTag->setChecked(true);
-    window->MnuChild->setChecked(false);
+    window->controller().setTagOn(true);
+    window->controller().setLowerOn(false);
     press(Qt::Key_Space);
     EXPECT_EQ(platform.clipboardText,
               QStringLiteral("<Body Bgcolor=\"#336699\" Text=\"#CC00CC\" Link=\"#0000FF\" "
@@ -344,10 +338,10 @@ TEST_F(Keyboard, SpaceOrReturnOnACodeLabelCopiesAsAPressDoes) {
 TEST_F(Keyboard, ReturnOnTheHistoryRestoresAsADoubleClickDoes) {
     pressStrip(12, swatchRow(51)); // 336699
     pressStrip(12, swatchRow(0));  // 000000
-    window->picmain[1]->setFocus();
+    ui().picmain[1]->setFocus();
     tab(7);
-    ASSERT_EQ(focused(), window->Lstcolor->view());
-    EXPECT_EQ(window->Lstcolor->listIndex(), 0);
+    ASSERT_EQ(focused(), ui().Lstcolor->view());
+    EXPECT_EQ(ui().Lstcolor->listIndex(), 0);
     press(Qt::Key_Return);
     EXPECT_EQ(code(0), QStringLiteral("326699"));
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 67, 60}));
@@ -355,7 +349,7 @@ TEST_F(Keyboard, ReturnOnTheHistoryRestoresAsADoubleClickDoes) {
     press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(code(0), QStringLiteral("000000"));
     EXPECT_EQ(history().size(), 2);
-    EXPECT_EQ(focused(), window->Lstcolor->view());
+    EXPECT_EQ(focused(), ui().Lstcolor->view());
 }
 
 QString codeOf(int h, int s, int v) {
@@ -372,9 +366,9 @@ struct BarKey {
 
 TEST_F(Keyboard, BarKeysStepPageAndReachTheEnds) {
     for (int i = 0; i < 6; ++i) {
-        window->picmain[1]->setFocus();
+        ui().picmain[1]->setFocus();
         tab(8 + i);
-        ScrollBar* bar = window->HSrhsv[i];
+        ScrollBar* bar = ui().HSrhsv[i];
         ASSERT_EQ(focused(), bar) << i;
         const int maximum = bar->maximum();
         const int start = 50;
@@ -401,7 +395,7 @@ TEST_F(Keyboard, BarKeysStepPageAndReachTheEnds) {
             // One update per change, none at the release, and no flag left behind.
             EXPECT_EQ(repaints.count(), i < 3 && key.value != before ? 1 : 0)
                 << "bar " << i << " key " << key.key;
-            EXPECT_EQ(window->ChangeSkip, 0);
+            EXPECT_EQ(access().ChangeSkip(), 0);
             const int first = i < 3 ? 0 : 3;
             const std::array<int, 3> hsv = bars(first);
             if (key.value != before) {
@@ -416,7 +410,7 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
     keys().moveSwatchCursor(30);
     for (QWidget* control : tabOrder()) {
         control->setFocus();
-        const bool menuKey = control != window->HSrhsv[2];
+        const bool menuKey = control != ui().HSrhsv[2];
         press(menuKey ? Qt::Key_Menu : Qt::Key_F10, menuKey ? Qt::NoModifier : Qt::ShiftModifier);
         const QString name = control->objectName();
         ASSERT_TRUE(window->MnuPopup()->isVisible()) << name.toStdString();
@@ -433,20 +427,20 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
 }
 
 TEST_F(Keyboard, ReturnInTheKeyboardMenuChoosesAnOption) {
-    const bool tagOn = window->MnuTag->isChecked();
+    const bool tagOn = ui().MnuTag->isChecked();
     press(Qt::Key_Menu);
     QTest::keyClick(window->MnuPopup(), Qt::Key_Return);
     ASSERT_TRUE(window->MnuSetting()->isVisible());
-    EXPECT_EQ(window->MnuSetting()->activeAction(), window->MnuTag);
+    EXPECT_EQ(window->MnuSetting()->activeAction(), ui().MnuTag);
     QTest::keyClick(window->MnuSetting(), Qt::Key_Return);
-    EXPECT_NE(window->MnuTag->isChecked(), tagOn);
+    EXPECT_NE(ui().MnuTag->isChecked(), tagOn);
     EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
 
 // The Menu key reaches X11 programs also as a context menu event; a scroll bar would answer it
 // with its own menu.
 TEST_F(Keyboard, AKeyboardContextMenuEventOpensOnlyTheProgramsMenu) {
-    const std::vector<QWidget*> controls{window->HSrhsv[4], window->Lstcolor, window->picmain[1]};
+    const std::vector<QWidget*> controls{ui().HSrhsv[4], ui().Lstcolor, ui().picmain[1]};
     for (QWidget* control : controls) {
         control->setFocus();
         const QPoint at(2, 2);

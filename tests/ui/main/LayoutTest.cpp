@@ -47,7 +47,7 @@ TEST_P(LayoutTest, ControlsOutsideTheFramesKeepTheirPixelPlaces) {
         EXPECT_EQ(control(place.name)->geometry(), place.geometry) << place.name;
         EXPECT_TRUE(control(place.name)->isVisible()) << place.name;
     }
-    EXPECT_EQ(window->picmain[0]->client()->size(), QSize(109, 301));
+    EXPECT_EQ(ui().picmain[0]->client()->size(), QSize(109, 301));
 }
 
 TEST_P(LayoutTest, FontsFollowTheScalingRule) {
@@ -64,10 +64,10 @@ TEST_P(LayoutTest, FrameRowsStandInPixelsWithOnlyLeftEdgesShifting) {
     const int barTops[] = {26, 50, 74};
     const int captionRow[] = {0, 1, 2, 2, 1, 0};
     for (int i = 0; i < 6; ++i) {
-        QWidget* caption = window->lbl01[i];
-        QWidget* bar = window->HSrhsv[i];
-        EXPECT_EQ(caption->parentWidget(), window->frmback[i / 3]);
-        EXPECT_EQ(bar->parentWidget(), window->frmback[i / 3]);
+        QWidget* caption = ui().lbl01[i];
+        QWidget* bar = ui().HSrhsv[i];
+        EXPECT_EQ(caption->parentWidget(), ui().frmback[i / 3]);
+        EXPECT_EQ(bar->parentWidget(), ui().frmback[i / 3]);
         EXPECT_EQ(caption->y(), labelTops[captionRow[i]]) << i;
         EXPECT_EQ(caption->size(), QSize(22, 11)) << i;
         EXPECT_EQ(bar->geometry(), QRect(int(std::nearbyint(60 / tpp)), barTops[i % 3], 120, 9))
@@ -77,7 +77,7 @@ TEST_P(LayoutTest, FrameRowsStandInPixelsWithOnlyLeftEdgesShifting) {
         EXPECT_DOUBLE_EQ(twips.left() / tpp, tpp == 12 ? 2.5 : 2);
         EXPECT_DOUBLE_EQ(bar->property("twips").toRectF().left() / tpp, tpp == 12 ? 5 : 4);
     }
-    EXPECT_EQ(window->frmback[1]->geometry().bottom(), 516);
+    EXPECT_EQ(ui().frmback[1]->geometry().bottom(), 516);
 }
 
 TEST_P(LayoutTest, EachCaptionStandsAboveItsOwnBar) {
@@ -85,28 +85,28 @@ TEST_P(LayoutTest, EachCaptionStandsAboveItsOwnBar) {
                   value = QStringLiteral("明度");
     const std::array<QString, 6> captionOfBar{hue, saturation, value, hue, saturation, value};
     for (int bar = 0; bar < 6; ++bar) {
-        const QRect barPlace = window->HSrhsv[bar]->geometry();
+        const QRect barPlace = ui().HSrhsv[bar]->geometry();
         int above = -1;
         for (int i = 0; i < 6; ++i) {
-            const QRect place = window->lbl01[i]->geometry();
-            if (window->lbl01[i]->parentWidget() == window->HSrhsv[bar]->parentWidget() &&
+            const QRect place = ui().lbl01[i]->geometry();
+            if (ui().lbl01[i]->parentWidget() == ui().HSrhsv[bar]->parentWidget() &&
                 place.bottom() < barPlace.top() && barPlace.top() - place.bottom() <= 2) {
                 above = i;
             }
         }
         ASSERT_GE(above, 0) << bar;
-        EXPECT_EQ(window->lbl01[above]->caption(), captionOfBar[bar]) << bar;
-        EXPECT_EQ(window->HSrhsv[bar]->maximum(), bar % 3 == 0 ? 360 : 100);
+        EXPECT_EQ(ui().lbl01[above]->caption(), captionOfBar[bar]) << bar;
+        EXPECT_EQ(ui().HSrhsv[bar]->maximum(), bar % 3 == 0 ? 360 : 100);
     }
 }
 
 TEST_P(LayoutTest, HoldersAreNeverSeen) {
     for (QWidget* holder :
-         {static_cast<QWidget*>(window->piccolor[0]), static_cast<QWidget*>(window->piccolor[1])}) {
+         {static_cast<QWidget*>(ui().piccolor[0]), static_cast<QWidget*>(ui().piccolor[1])}) {
         EXPECT_FALSE(holder->isVisible());
     }
-    EXPECT_EQ(window->piccolor[0]->image().width, 23);
-    EXPECT_EQ(window->piccolor[1]->image().height, 2809);
+    EXPECT_EQ(ui().piccolor[0]->image().width, 23);
+    EXPECT_EQ(ui().piccolor[1]->image().height, 2809);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, LayoutTest, ::testing::Values(15.0, 12.0));
@@ -122,10 +122,10 @@ TEST_F(WindowTest, WindowIsFixedWithTitleAndNoMaximiseBox) {
 }
 
 TEST_F(WindowTest, JapaneseFacesAreAskedForByNameAndFound) {
-    EXPECT_EQ(window->lblcolor[0]->font().family(), QStringLiteral("ＭＳ ゴシック"));
-    EXPECT_EQ(QFontInfo(window->lblcolor[0]->font()).family(), QStringLiteral("IPAGothic"));
-    EXPECT_EQ(QFontInfo(window->lblmoji[0]->font()).family(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(QFontInfo(window->Lstcolor->font()).family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(ui().lblcolor[0]->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(QFontInfo(ui().lblcolor[0]->font()).family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(QFontInfo(ui().lblmoji[0]->font()).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(ui().Lstcolor->font()).family(), QStringLiteral("IPAGothic"));
 }
 
 TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
@@ -158,14 +158,13 @@ TEST_F(WindowTest, MenusAreMadeOnceWhenFirstWantedAroundTheItemsOfTheStart) {
     EXPECT_EQ(window->MnuPopup(), popup);
     EXPECT_EQ(window->MnuSetting()->menuAction(), popup->actions().first());
     EXPECT_EQ(window->findChildren<QMenu*>().size(), 2);
-    for (QAction* option :
-         {window->MnuTag, window->MnuTOption[0], window->MnuTOption[1], window->MnuTOption[2],
-          window->MnuChild, window->MnuFront, window->MnuWebSafe}) {
+    for (QAction* option : {ui().MnuTag, ui().MnuTOption[0], ui().MnuTOption[1], ui().MnuTOption[2],
+                            ui().MnuChild, ui().MnuFront, ui().MnuWebSafe}) {
         EXPECT_TRUE(window->MnuSetting()->actions().contains(option))
             << option->objectName().toStdString();
     }
-    for (QAction* command : {window->MnuCss, window->MnuPickBack, window->MnuPickMoji,
-                             window->MnuHelp, window->MnuAbout, window->MnuEnd}) {
+    for (QAction* command : {ui().MnuCss, ui().MnuPickBack, ui().MnuPickMoji, ui().MnuHelp,
+                             ui().MnuAbout, ui().MnuEnd}) {
         EXPECT_TRUE(popup->actions().contains(command)) << command->objectName().toStdString();
     }
 }

@@ -21,10 +21,10 @@ TEST_F(Picks, PressesMapToSwatchesByColumnAndRow) {
         {10, 15, 1}, {10, 2808, 215}, {10, 2807, 215}, {20, 13 * 51 + 2, 51},
     };
     for (const StripPress& press : presses) {
-        window->lblcolor[0]->setCaption(QStringLiteral("------"));
+        QSignalSpy repaints(window, &frmmain::backgroundRepainted);
         pressStrip(press.x, press.y);
         if (press.expectedIndex < 0) {
-            EXPECT_EQ(code(0), QStringLiteral("------")) << press.x << "," << press.y;
+            EXPECT_EQ(repaints.count(), 0) << press.x << "," << press.y;
             continue;
         }
         const PaletteFields fields = paletteFields(PaletteRecord(int16_t(press.expectedIndex)));
@@ -46,13 +46,13 @@ TEST_F(Picks, LeftButtonSetsTheBackgroundAndItsBars) {
     QSignalSpy repaints(window, &frmmain::backgroundRepainted);
     pressStrip(12, swatchRow(180)); // FF0000
     EXPECT_EQ(code(0), QStringLiteral("FF0000"));
-    EXPECT_EQ(window->picmain[0]->backColor(), 0x0000FF);
-    EXPECT_EQ(window->picmain[1]->backColor(), 0x0000FF);
+    EXPECT_EQ(ui().picmain[0]->backColor(), 0x0000FF);
+    EXPECT_EQ(ui().picmain[1]->backColor(), 0x0000FF);
     EXPECT_EQ(bars(0), (std::array<int, 3>{0, 100, 100}));
     EXPECT_EQ(history(), QStringList{"FF0000  B  180"});
     // The pick paints once; the armed bar assignments never run the colour update.
     EXPECT_EQ(repaints.count(), 1);
-    EXPECT_EQ(window->ChangeSkip, 0);
+    EXPECT_EQ(access().ChangeSkip(), 0);
     EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
 
@@ -62,8 +62,8 @@ TEST_F(Picks, OtherButtonsSetTheSelectedRole) {
         pressStrip(12, swatchRow(k), button);
         const PaletteFields fields = paletteFields(PaletteRecord(int16_t(k)));
         EXPECT_EQ(code(1), QString::fromStdString(fields.code));
-        EXPECT_EQ(window->lblmoji[0]->foreColor(), fields.value);
-        EXPECT_EQ(window->moji()[0], fields.code);
+        EXPECT_EQ(ui().lblmoji[0]->foreColor(), fields.value);
+        EXPECT_EQ(page().MojiColor()[0], fields.code);
         EXPECT_EQ(code(0), QStringLiteral("FFFFFF"));
         EXPECT_FALSE(window->MnuPopup()->isVisible()) << "no popup over the strip";
     }
@@ -84,12 +84,12 @@ TEST_F(Picks, SelectingASampleShowsItsRoleAndStoredCode) {
         const char* code;
     } roles[] = {{2, "Vlink", "CC0000"}, {3, "Alink", "00CC00"}, {1, "Link", "0000FF"}};
     for (const auto& role : roles) {
-        QTest::mouseClick(window->lblmoji[role.index], Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_EQ(window->lbl02[1]->caption(), QString::fromLatin1(role.name));
+        QTest::mouseClick(ui().lblmoji[role.index], Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(ui().lbl02[1]->caption(), QString::fromLatin1(role.name));
         EXPECT_EQ(code(1), QString::fromLatin1(role.code));
-        EXPECT_EQ(window->MojiIndex, role.index);
+        EXPECT_EQ(page().MojiIndex(), role.index);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(window->lblmoji[i]->borderStyle(), i == role.index ? 1 : 0);
+            EXPECT_EQ(ui().lblmoji[i]->borderStyle(), i == role.index ? 1 : 0);
         }
     }
     EXPECT_EQ(bars(3), (std::array<int, 3>{0, 50, 50}));
@@ -97,20 +97,20 @@ TEST_F(Picks, SelectingASampleShowsItsRoleAndStoredCode) {
 
 TEST_F(Picks, RoleBarsRecolourTheSampleButNotTheStoredCode) {
     pressStrip(12, swatchRow(5), Qt::RightButton); // 0000FF for Text
-    window->HSrhsv[3]->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(window->HSrhsv[3]->value(), 230);
+    ui().HSrhsv[3]->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(ui().HSrhsv[3]->value(), 230);
     EXPECT_EQ(code(1), QStringLiteral("002AFF"));
-    EXPECT_EQ(window->lblmoji[0]->foreColor(), 0xFF2A00);
-    QTest::mouseClick(window->lblmoji[1], Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(window->lblmoji[0], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ui().lblmoji[0]->foreColor(), 0xFF2A00);
+    QTest::mouseClick(ui().lblmoji[1], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui().lblmoji[0], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(code(1), QStringLiteral("0000FF"));
-    EXPECT_EQ(window->lblmoji[0]->foreColor(), 0xFF2A00);
+    EXPECT_EQ(ui().lblmoji[0]->foreColor(), 0xFF2A00);
     // The next bar move recolours the newly selected sample from all three bars.
-    QTest::mouseClick(window->lblmoji[2], Qt::LeftButton, {}, QPoint(5, 5));
-    window->HSrhsv[5]->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(window->lblmoji[2]->foreColor(), 0xFD2A00);
+    QTest::mouseClick(ui().lblmoji[2], Qt::LeftButton, {}, QPoint(5, 5));
+    ui().HSrhsv[5]->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(ui().lblmoji[2]->foreColor(), 0xFD2A00);
     EXPECT_EQ(code(1), QStringLiteral("002AFD"));
-    EXPECT_EQ(window->lblmoji[0]->foreColor(), 0xFF2A00);
+    EXPECT_EQ(ui().lblmoji[0]->foreColor(), 0xFF2A00);
 }
 
 TEST_F(Picks, RestoringABackgroundEntryGoesThroughTheHsvRoundTrip) {
@@ -120,7 +120,7 @@ TEST_F(Picks, RestoringABackgroundEntryGoesThroughTheHsvRoundTrip) {
     doubleClickHistory(0);
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 67, 60}));
     EXPECT_EQ(code(0), QStringLiteral("326699"));
-    EXPECT_EQ(window->picmain[0]->backColor(), 0x996632);
+    EXPECT_EQ(ui().picmain[0]->backColor(), 0x996632);
     EXPECT_EQ(history().size(), 2);
 }
 
@@ -128,30 +128,30 @@ TEST_F(Picks, RestoringWithNoBarChangeKeepsTheExactColour) {
     pressStrip(12, swatchRow(51));
     doubleClickHistory(0);
     EXPECT_EQ(code(0), QStringLiteral("336699"));
-    EXPECT_EQ(window->picmain[1]->pictureState(), PictureBox::PictureState::None);
+    EXPECT_EQ(ui().picmain[1]->pictureState(), PictureBox::PictureState::None);
 }
 
 TEST_F(Picks, RestoringARoleEntrySelectsThatRole) {
-    QTest::mouseClick(window->lblmoji[3], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui().lblmoji[3], Qt::LeftButton, {}, QPoint(5, 5));
     pressStrip(12, swatchRow(215), Qt::RightButton); // FFFFFF for Alink
-    QTest::mouseClick(window->lblmoji[0], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui().lblmoji[0], Qt::LeftButton, {}, QPoint(5, 5));
     pressStrip(12, swatchRow(1), Qt::RightButton); // 000033 for Text
     doubleClickHistory(0);
-    EXPECT_EQ(window->MojiIndex, 3);
-    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Alink"));
+    EXPECT_EQ(page().MojiIndex(), 3);
+    EXPECT_EQ(ui().lbl02[1]->caption(), QStringLiteral("Alink"));
     EXPECT_EQ(code(1), QStringLiteral("FFFFFF"));
-    EXPECT_EQ(window->lblmoji[3]->borderStyle(), 1);
-    EXPECT_EQ(window->lblmoji[0]->borderStyle(), 0);
+    EXPECT_EQ(ui().lblmoji[3]->borderStyle(), 1);
+    EXPECT_EQ(ui().lblmoji[0]->borderStyle(), 0);
     EXPECT_EQ(bars(3), (std::array<int, 3>{0, 0, 100}));
-    EXPECT_EQ(window->moji()[3], "FFFFFF");
-    EXPECT_EQ(window->moji()[0], "000033");
+    EXPECT_EQ(page().MojiColor()[3], "FFFFFF");
+    EXPECT_EQ(page().MojiColor()[0], "000033");
 }
 
 TEST_F(Picks, DoubleClickWithoutAUsableEntryDoesNothing) {
-    window->Lstcolor_DblClick(); // empty list, nothing selected
-    window->Lstcolor->addItem(QStringLiteral("garbage"));
-    window->Lstcolor->view()->setCurrentRow(0);
-    window->Lstcolor_DblClick();
+    access().Lstcolor_DblClick(); // empty list, nothing selected
+    ui().Lstcolor->addItem(QStringLiteral("garbage"));
+    ui().Lstcolor->view()->setCurrentRow(0);
+    access().Lstcolor_DblClick();
     EXPECT_EQ(code(0), QStringLiteral("FFFFFF"));
     EXPECT_EQ(code(1), QStringLiteral("000000"));
     EXPECT_EQ(bars(0), (std::array<int, 3>{0, 50, 50}));
@@ -159,7 +159,7 @@ TEST_F(Picks, DoubleClickWithoutAUsableEntryDoesNothing) {
 
 TEST_F(Picks, DraggingABackgroundBarRepaintsAtEveryStepAndNotOnRelease) {
     QSignalSpy repaints(window, &frmmain::backgroundRepainted);
-    ScrollBar* hue = window->HSrhsv[0];
+    ScrollBar* hue = ui().HSrhsv[0];
     hue->setSliderDown(true);
     for (int value = 1; value <= 5; ++value) {
         hue->setSliderPosition(value * 30);
@@ -167,7 +167,7 @@ TEST_F(Picks, DraggingABackgroundBarRepaintsAtEveryStepAndNotOnRelease) {
     EXPECT_EQ(repaints.count(), 5);
     hue->setSliderDown(false);
     EXPECT_EQ(repaints.count(), 5);
-    EXPECT_EQ(window->ChangeSkip, 0);
+    EXPECT_EQ(access().ChangeSkip(), 0);
     EXPECT_EQ(code(0), QStringLiteral("3F7F5F")); // hue 150 at 50 %, 50 %
 }
 
@@ -175,15 +175,15 @@ TEST_F(Picks, AnUnchangedArmedBarDoesNotSwallowTheUsersNextChange) {
     // Swatch 0 leaves hue at 0: that assignment changes nothing and consumes no flag.
     pressStrip(12, swatchRow(0));
     ASSERT_EQ(bars(0), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(window->ChangeSkip, 0);
+    EXPECT_EQ(access().ChangeSkip(), 0);
     QSignalSpy repaints(window, &frmmain::backgroundRepainted);
-    window->HSrhsv[2]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    ui().HSrhsv[2]->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(repaints.count(), 1);
     EXPECT_EQ(code(0), QStringLiteral("191919"));
 }
 
 TEST_F(Picks, BarArrowsTracksAndKeysRecolour) {
-    ScrollBar* value = window->HSrhsv[5];
+    ScrollBar* value = ui().HSrhsv[5];
     QTest::mouseClick(value, Qt::LeftButton, {}, QPoint(value->width() - 3, value->height() / 2));
     EXPECT_EQ(value->value(), 51);
     value->setFocus();

@@ -37,7 +37,7 @@ protected:
         return *platform.screenPicker;
     }
     void selectRole(int role) {
-        QTest::mouseClick(window->lblmoji[role], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(ui().lblmoji[role], Qt::LeftButton, {}, QPoint(5, 5));
     }
     // Everything a pick may change, as text, so a difference reads plainly.
     QStringList state() const {
@@ -47,50 +47,48 @@ protected:
         QStringList lines;
         lines << QStringLiteral("codes %1 %2").arg(code(0), code(1));
         lines << QStringLiteral("background %1 %2 pictures %3 %4")
-                     .arg(hex(window->picmain[0]->backColor()),
-                          hex(window->picmain[1]->backColor()))
-                     .arg(int(window->picmain[0]->pictureState()))
-                     .arg(int(window->picmain[1]->pictureState()));
+                     .arg(hex(ui().picmain[0]->backColor()), hex(ui().picmain[1]->backColor()))
+                     .arg(int(ui().picmain[0]->pictureState()))
+                     .arg(int(ui().picmain[1]->pictureState()));
         QString barValues = QStringLiteral("bars");
-        for (ScrollBar* bar : window->HSrhsv) {
+        for (ScrollBar* bar : ui().HSrhsv) {
             barValues += QStringLiteral(" %1").arg(bar->value());
         }
         lines << barValues << QStringLiteral("history ") + history().join(QLatin1Char('|'));
-        QString roles = QStringLiteral("role %1 %2 moji")
-                            .arg(window->MojiIndex)
-                            .arg(window->lbl02[1]->caption());
-        for (const std::string& moji : window->moji()) {
+        QString roles =
+            QStringLiteral("role %1 %2 moji").arg(page().MojiIndex()).arg(ui().lbl02[1]->caption());
+        for (const std::string& moji : page().MojiColor()) {
             roles += QLatin1Char(' ') + QString::fromStdString(moji);
         }
         lines << roles;
         QString samples = QStringLiteral("samples");
-        for (Label* sample : window->lblmoji) {
+        for (Label* sample : ui().lblmoji) {
             samples +=
                 QStringLiteral(" %1/%2").arg(hex(sample->foreColor())).arg(sample->borderStyle());
         }
-        lines << samples << QStringLiteral("skip %1").arg(window->ChangeSkip);
+        lines << samples << QStringLiteral("skip %1").arg(access().ChangeSkip());
         return lines;
     }
 };
 
 TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
     const QList<QAction*> items = window->MnuPopup()->actions();
-    const qsizetype css = items.indexOf(window->MnuCss);
+    const qsizetype css = items.indexOf(ui().MnuCss);
     ASSERT_GE(css, 0);
     ASSERT_LT(css + 3, items.size());
-    EXPECT_EQ(items[css + 1], window->MnuPickBack);
-    EXPECT_EQ(items[css + 2], window->MnuPickMoji);
+    EXPECT_EQ(items[css + 1], ui().MnuPickBack);
+    EXPECT_EQ(items[css + 2], ui().MnuPickMoji);
     EXPECT_TRUE(items[css + 3]->isSeparator());
-    EXPECT_EQ(window->MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
-    EXPECT_EQ(window->MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
+    EXPECT_EQ(ui().MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
+    EXPECT_EQ(ui().MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
 
     const QList<QAction*> settings = window->MnuSetting()->actions();
     ASSERT_GE(settings.size(), 2);
     EXPECT_TRUE(settings[settings.size() - 2]->isSeparator());
-    EXPECT_EQ(settings.back(), window->MnuWebSafe);
-    EXPECT_EQ(window->MnuWebSafe->text(), QStringLiteral("Webセーフ色に丸める"));
-    EXPECT_TRUE(window->MnuWebSafe->isCheckable());
-    EXPECT_TRUE(window->MnuWebSafe->isChecked());
+    EXPECT_EQ(settings.back(), ui().MnuWebSafe);
+    EXPECT_EQ(ui().MnuWebSafe->text(), QStringLiteral("Webセーフ色に丸める"));
+    EXPECT_TRUE(ui().MnuWebSafe->isCheckable());
+    EXPECT_TRUE(ui().MnuWebSafe->isChecked());
 }
 
 TEST_F(ScreenPick, ThePickerIsMadeWhenTheMenuFirstOpens) {
@@ -125,9 +123,9 @@ TEST_F(ScreenPick, SnappedPicksDoWhatAStripPickOfTheSwatchDoes) {
         QSignalSpy screenRepaints(window, &frmmain::backgroundRepainted);
         if (pick.role >= 0) {
             selectRole(pick.role);
-            window->MnuPickMoji->trigger();
+            ui().MnuPickMoji->trigger();
         } else {
-            window->MnuPickBack->trigger();
+            ui().MnuPickBack->trigger();
         }
         ASSERT_TRUE(picker().pick(pick.colour));
         EXPECT_EQ(state(), strip);
@@ -137,27 +135,27 @@ TEST_F(ScreenPick, SnappedPicksDoWhatAStripPickOfTheSwatchDoes) {
 
 TEST_F(ScreenPick, UnsnappedPicksTakeTheExactColourWithAnExactEntry) {
     openMenu();
-    window->MnuWebSafe->trigger();
-    ASSERT_FALSE(window->MnuWebSafe->isChecked());
+    ui().MnuWebSafe->trigger();
+    ASSERT_FALSE(ui().MnuWebSafe->isChecked());
     QSignalSpy repaints(window, &frmmain::backgroundRepainted);
 
-    window->MnuPickBack->trigger();
+    ui().MnuPickBack->trigger();
     ASSERT_TRUE(picker().pick(k123456));
     EXPECT_EQ(code(0), QStringLiteral("123456"));
-    EXPECT_EQ(window->picmain[0]->backColor(), k123456);
-    EXPECT_EQ(window->picmain[1]->backColor(), k123456);
+    EXPECT_EQ(ui().picmain[0]->backColor(), k123456);
+    EXPECT_EQ(ui().picmain[1]->backColor(), k123456);
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 79, 34}));
     EXPECT_EQ(repaints.count(), 1) << "the armed bars ran the colour update";
 
     selectRole(1);
-    window->MnuPickMoji->trigger();
+    ui().MnuPickMoji->trigger();
     ASSERT_TRUE(picker().pick(kFEDCBA));
     EXPECT_EQ(code(1), QStringLiteral("FEDCBA"));
-    EXPECT_EQ(window->lblmoji[1]->foreColor(), kFEDCBA);
-    EXPECT_EQ(window->moji()[1], "FEDCBA");
+    EXPECT_EQ(ui().lblmoji[1]->foreColor(), kFEDCBA);
+    EXPECT_EQ(page().MojiColor()[1], "FEDCBA");
     EXPECT_EQ(bars(3), (std::array<int, 3>{30, 27, 100}));
     EXPECT_EQ(code(0), QStringLiteral("123456"));
-    EXPECT_EQ(window->ChangeSkip, 0);
+    EXPECT_EQ(access().ChangeSkip(), 0);
 
     EXPECT_EQ(history(), (QStringList{"123456  B", "FEDCBA  L"}));
 }
@@ -165,12 +163,12 @@ TEST_F(ScreenPick, UnsnappedPicksTakeTheExactColourWithAnExactEntry) {
 // Whole-number HSV gives 123457 back for 123456; the exact entry still restores 123456.
 TEST_F(ScreenPick, ExactEntriesRestoreTheirVeryColourForTheirRole) {
     openMenu();
-    window->MnuWebSafe->trigger();
-    window->MnuPickBack->trigger();
+    ui().MnuWebSafe->trigger();
+    ui().MnuPickBack->trigger();
     picker().pick(k123456);
     pressStrip(12, swatchRow(0)); // black: every background bar moves
     selectRole(1);
-    window->MnuPickMoji->trigger();
+    ui().MnuPickMoji->trigger();
     picker().pick(kFEDCBA);
     pressStrip(12, swatchRow(5), Qt::RightButton); // 0000FF for Link, its stored code
     selectRole(3);
@@ -178,48 +176,47 @@ TEST_F(ScreenPick, ExactEntriesRestoreTheirVeryColourForTheirRole) {
 
     doubleClickHistory(0);
     EXPECT_EQ(code(0), QStringLiteral("123456"));
-    EXPECT_EQ(window->picmain[0]->backColor(), k123456);
+    EXPECT_EQ(ui().picmain[0]->backColor(), k123456);
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 79, 34}));
 
     doubleClickHistory(2);
-    EXPECT_EQ(window->MojiIndex, 1);
-    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Link"));
+    EXPECT_EQ(page().MojiIndex(), 1);
+    EXPECT_EQ(ui().lbl02[1]->caption(), QStringLiteral("Link"));
     EXPECT_EQ(code(1), QStringLiteral("FEDCBA"));
-    EXPECT_EQ(window->lblmoji[1]->foreColor(), kFEDCBA);
-    EXPECT_EQ(window->lblmoji[3]->borderStyle(), 0);
+    EXPECT_EQ(ui().lblmoji[1]->foreColor(), kFEDCBA);
+    EXPECT_EQ(ui().lblmoji[3]->borderStyle(), 0);
     // A restore changes neither the stored codes nor the history.
-    EXPECT_EQ(window->moji()[1], "0000FF");
+    EXPECT_EQ(page().MojiColor()[1], "0000FF");
     EXPECT_EQ(history().size(), 4);
-    EXPECT_EQ(window->ChangeSkip, 0);
+    EXPECT_EQ(access().ChangeSkip(), 0);
 }
 
 TEST_F(ScreenPick, ATextPickGoesToTheRoleSelectedWhenItStarted) {
     selectRole(1);
-    window->MnuPickMoji->trigger();
+    ui().MnuPickMoji->trigger();
     selectRole(3);
     ASSERT_TRUE(picker().pick(0x0000CC)); // CC0000
-    EXPECT_EQ(window->lblmoji[1]->foreColor(), 0x0000CC);
-    EXPECT_EQ(window->lblmoji[3]->foreColor(), 0x00C000)
-        << "the newly selected role was recoloured";
-    EXPECT_EQ(window->moji()[1], "CC0000");
-    EXPECT_EQ(window->moji()[3], "00CC00");
+    EXPECT_EQ(ui().lblmoji[1]->foreColor(), 0x0000CC);
+    EXPECT_EQ(ui().lblmoji[3]->foreColor(), 0x00C000) << "the newly selected role was recoloured";
+    EXPECT_EQ(page().MojiColor()[1], "CC0000");
+    EXPECT_EQ(page().MojiColor()[3], "00CC00");
     // The pick selects its role again, so the caption, the code and the bars are about one role.
-    EXPECT_EQ(window->MojiIndex, 1);
-    EXPECT_EQ(window->lbl02[1]->caption(), QStringLiteral("Link"));
+    EXPECT_EQ(page().MojiIndex(), 1);
+    EXPECT_EQ(ui().lbl02[1]->caption(), QStringLiteral("Link"));
     EXPECT_EQ(code(1), QStringLiteral("CC0000"));
     EXPECT_EQ(history(), QStringList{"CC0000  L  144"});
 }
 
 TEST_F(ScreenPick, ASecondPickDoesNotStartWhileOneRuns) {
-    window->MnuPickBack->trigger();
-    window->MnuPickMoji->trigger();
-    window->MnuPickBack->trigger();
+    ui().MnuPickBack->trigger();
+    ui().MnuPickMoji->trigger();
+    ui().MnuPickBack->trigger();
     EXPECT_EQ(picker().starts(), 1);
     ASSERT_TRUE(picker().pick(k123456));
     EXPECT_EQ(code(0), QStringLiteral("003366"));
     EXPECT_EQ(code(1), QStringLiteral("000000"));
     EXPECT_EQ(history(), QStringList{"003366  B  8"});
-    window->MnuPickMoji->trigger();
+    ui().MnuPickMoji->trigger();
     EXPECT_EQ(picker().starts(), 2);
     ASSERT_TRUE(picker().pick(kFEDCBA));
     EXPECT_EQ(code(1), QStringLiteral("FFCCCC"));
@@ -230,13 +227,13 @@ TEST_F(ScreenPick, CancelledAndFailedPicksChangeNothing) {
     const QStringList before = state();
     for (bool (FakeScreenPicker::*end)() :
          {&FakeScreenPicker::userCancels, &FakeScreenPicker::fail}) {
-        for (QAction* item : {window->MnuPickBack, window->MnuPickMoji}) {
+        for (QAction* item : {ui().MnuPickBack, ui().MnuPickMoji}) {
             item->trigger();
             ASSERT_TRUE((picker().*end)());
             EXPECT_EQ(state(), before) << item->objectName().toStdString();
         }
     }
-    window->MnuPickBack->trigger();
+    ui().MnuPickBack->trigger();
     ASSERT_TRUE(picker().pick(0));
     EXPECT_EQ(code(0), QStringLiteral("000000"));
 }
@@ -246,7 +243,7 @@ TEST_F(ScreenPick, WithoutAPickerTheItemsAreDisabledAndSayWhy) {
     start();
     openMenu();
     EXPECT_TRUE(window->MnuPopup()->toolTipsVisible());
-    for (QAction* item : {window->MnuPickBack, window->MnuPickMoji}) {
+    for (QAction* item : {ui().MnuPickBack, ui().MnuPickMoji}) {
         EXPECT_FALSE(item->isEnabled());
         EXPECT_EQ(item->toolTip(), kNeedsPortal);
         item->trigger();
@@ -254,17 +251,17 @@ TEST_F(ScreenPick, WithoutAPickerTheItemsAreDisabledAndSayWhy) {
     EXPECT_EQ(picker().starts(), 0);
 
     picker().setAvailable(true);
-    for (QAction* item : {window->MnuPickBack, window->MnuPickMoji}) {
+    for (QAction* item : {ui().MnuPickBack, ui().MnuPickMoji}) {
         EXPECT_TRUE(item->isEnabled());
         EXPECT_EQ(item->toolTip(), item->text()) << "the reason stayed";
     }
-    window->MnuPickBack->trigger();
+    ui().MnuPickBack->trigger();
     EXPECT_EQ(picker().starts(), 1);
     picker().userCancels();
 
     picker().setAvailable(false);
-    EXPECT_FALSE(window->MnuPickMoji->isEnabled());
-    EXPECT_EQ(window->MnuPickMoji->toolTip(), kNeedsPortal);
+    EXPECT_FALSE(ui().MnuPickMoji->isEnabled());
+    EXPECT_EQ(ui().MnuPickMoji->toolTip(), kNeedsPortal);
 }
 
 std::string fileText(const std::filesystem::path& file) {
@@ -304,26 +301,26 @@ protected:
 
 TEST_F(SnapOption, IsOnByDefaultAndWrittenOnlyWhenChanged) {
     openMenu();
-    EXPECT_TRUE(window->MnuWebSafe->isChecked());
+    EXPECT_TRUE(ui().MnuWebSafe->isChecked());
     EXPECT_FALSE(std::filesystem::exists(confFile())) << "reading the option wrote the file";
 
-    window->MnuWebSafe->trigger();
+    ui().MnuWebSafe->trigger();
     EXPECT_EQ(fileText(confFile()), "[Picker]\nsnapToWebSafe=false\n");
     EXPECT_EQ(std::filesystem::status(confFile().parent_path()).permissions() &
                   std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
-    window->MnuWebSafe->trigger();
+    ui().MnuWebSafe->trigger();
     EXPECT_EQ(fileText(confFile()), "[Picker]\nsnapToWebSafe=true\n");
 }
 
 TEST_F(SnapOption, IsReadBackWhenTheMenuFirstOpensInTheNextRun) {
     openMenu();
-    window->MnuWebSafe->trigger();
+    ui().MnuWebSafe->trigger();
     startWith(config);
-    EXPECT_TRUE(window->MnuWebSafe->isChecked()) << "start-up read the file";
+    EXPECT_TRUE(ui().MnuWebSafe->isChecked()) << "start-up read the file";
     openMenu();
-    EXPECT_FALSE(window->MnuWebSafe->isChecked());
-    window->MnuPickBack->trigger();
+    EXPECT_FALSE(ui().MnuWebSafe->isChecked());
+    ui().MnuPickBack->trigger();
     picker().pick(k123456);
     EXPECT_EQ(code(0), QStringLiteral("123456"));
 }
@@ -350,11 +347,11 @@ TEST_F(SnapOption, MissingUnreadableOrGarbledFilesGiveTheDefault) {
         }
         startWith(config);
         openMenu();
-        EXPECT_TRUE(window->MnuWebSafe->isChecked()) << file.what;
+        EXPECT_TRUE(ui().MnuWebSafe->isChecked()) << file.what;
     }
     // A file that cannot be written leaves the user's choice for this run.
-    window->MnuWebSafe->trigger();
-    EXPECT_FALSE(window->MnuWebSafe->isChecked());
+    ui().MnuWebSafe->trigger();
+    EXPECT_FALSE(ui().MnuWebSafe->isChecked());
     EXPECT_TRUE(std::filesystem::is_directory(confFile()));
 }
 
@@ -363,11 +360,11 @@ TEST_F(SnapOption, KeepsToAFolderWhoseNameIsNotUtf8) {
         std::filesystem::path(folder.path().toStdString()) / "c\xff\xfeg";
     startWith(raw);
     openMenu();
-    window->MnuWebSafe->trigger();
+    ui().MnuWebSafe->trigger();
     EXPECT_EQ(fileText(raw / "tintwell" / "tintwell.conf"), "[Picker]\nsnapToWebSafe=false\n");
     startWith(raw);
     openMenu();
-    EXPECT_FALSE(window->MnuWebSafe->isChecked());
+    EXPECT_FALSE(ui().MnuWebSafe->isChecked());
     // Nothing went to a folder of the name with the bytes replaced.
     std::set<std::filesystem::path> names;
     for (const auto& entry : std::filesystem::directory_iterator(raw.parent_path())) {
@@ -384,8 +381,8 @@ TEST_F(SnapOption, StaysOutOfColorIni) {
     program = Program::start(platform, options);
     window = &program->main();
     openMenu();
-    window->MnuWebSafe->trigger();
-    window->MnuEnd->trigger();
+    ui().MnuWebSafe->trigger();
+    ui().MnuEnd->trigger();
     EXPECT_EQ(std::filesystem::file_size(options.settingsFile), 10u);
     EXPECT_EQ(fileText(confFile()), "[Picker]\nsnapToWebSafe=false\n");
 }

@@ -28,18 +28,18 @@ void expectStripOver(const Surface& strip, int32_t background) {
 }
 
 TEST_F(WindowTest, FirstDrawShowsTheSwatchesOnWhite) {
-    expectStripOver(window->picmain[1]->image(), 0xFFFFFF);
-    EXPECT_EQ(window->VSr01->maximum(), 2508);
-    EXPECT_EQ(window->VSr01->singleStep(), 13);
-    EXPECT_EQ(window->VSr01->pageStep(), 26);
+    expectStripOver(ui().picmain[1]->image(), 0xFFFFFF);
+    EXPECT_EQ(ui().VSr01->maximum(), 2508);
+    EXPECT_EQ(ui().VSr01->singleStep(), 13);
+    EXPECT_EQ(ui().VSr01->pageStep(), 26);
 }
 
 class RepaintTest : public WindowTest, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(RepaintTest, BackgroundShowsEverywhereButOnTheSwatches) {
-    window->RepaintBackground(GetParam(), PictureStep::Keep);
-    expectStripOver(window->picmain[1]->image(), GetParam());
-    EXPECT_EQ(window->picmain[0]->backColor(), GetParam());
+    access().RepaintBackground(GetParam(), PictureStep::Keep);
+    expectStripOver(ui().picmain[1]->image(), GetParam());
+    EXPECT_EQ(ui().picmain[0]->backColor(), GetParam());
     const QImage shown = preview()->grab().toImage();
     EXPECT_EQ(shown.pixel(80, 140), rgb(GetParam()));
     EXPECT_EQ(shown.pixel(2, 100), rgb(GetParam()));
@@ -49,9 +49,9 @@ TEST_P(RepaintTest, BackgroundShowsEverywhereButOnTheSwatches) {
 INSTANTIATE_TEST_SUITE_P(Backgrounds, RepaintTest, ::testing::Values(0x000000, 0xFFFFFF, 0x336699));
 
 TEST_F(WindowTest, ScrolledToTheEndTheLastSwatchSitsAtTheBottom) {
-    window->RepaintBackground(0x000000, PictureStep::Keep);
-    window->VSr01->setValue(window->VSr01->maximum());
-    EXPECT_EQ(window->picmain[1]->y(), -2508);
+    access().RepaintBackground(0x000000, PictureStep::Keep);
+    ui().VSr01->setValue(ui().VSr01->maximum());
+    EXPECT_EQ(ui().picmain[1]->y(), -2508);
     const QImage shown = preview()->grab().toImage();
     ASSERT_EQ(shown.height(), 301);
     // Rows 2807..2808 (margin) black, 2797..2806 the white swatch 215, 2796 the gap above.
@@ -64,32 +64,32 @@ TEST_F(WindowTest, ScrolledToTheEndTheLastSwatchSitsAtTheBottom) {
 }
 
 TEST_F(WindowTest, ArrowAndTrackClicksScrollOneAndTwoSwatches) {
-    ScrollBar* bar = window->VSr01;
+    ScrollBar* bar = ui().VSr01;
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(window->picmain[1]->y(), -13);
+    EXPECT_EQ(ui().picmain[1]->y(), -13);
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(window->picmain[1]->y(), -39);
+    EXPECT_EQ(ui().picmain[1]->y(), -39);
     // A real click on the lower arrow.
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(7, bar->height() - 5));
-    EXPECT_EQ(window->picmain[1]->y(), -52);
+    EXPECT_EQ(ui().picmain[1]->y(), -52);
 }
 
 TEST_F(WindowTest, DraggingTheThumbMovesTheStripLive) {
-    ScrollBar* bar = window->VSr01;
+    ScrollBar* bar = ui().VSr01;
     bar->setSliderDown(true);
     bar->setSliderPosition(100);
-    EXPECT_EQ(window->picmain[1]->y(), -100);
+    EXPECT_EQ(ui().picmain[1]->y(), -100);
     bar->setSliderPosition(640);
-    EXPECT_EQ(window->picmain[1]->y(), -640);
+    EXPECT_EQ(ui().picmain[1]->y(), -640);
     bar->setSliderDown(false);
-    EXPECT_EQ(window->picmain[1]->y(), -640);
+    EXPECT_EQ(ui().picmain[1]->y(), -640);
 }
 
 TEST_F(WindowTest, OnTrueColourScreensTheClipboardIsNeverTouched) {
-    window->picmain_MouseDown(1, 1, 10, 50);
+    access().picmain_MouseDown(1, 1, 10, 50);
     EXPECT_EQ(platform.palettePuts, 0);
-    EXPECT_EQ(window->picmain[1]->pictureState(), PictureBox::PictureState::Empty);
-    EXPECT_EQ(window->picmain[0]->pictureState(), PictureBox::PictureState::None);
+    EXPECT_EQ(ui().picmain[1]->pictureState(), PictureBox::PictureState::Empty);
+    EXPECT_EQ(ui().picmain[0]->pictureState(), PictureBox::PictureState::None);
 }
 
 class PaletteCarrierTest : public WindowTest {
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(PaletteCarrierTest, CarrierHoldsTheStripColourTable) {
     EXPECT_EQ(platform.palettePuts, 1);
-    for (PictureBox* surface : window->picmain) {
+    for (PictureBox* surface : ui().picmain) {
         ASSERT_EQ(surface->pictureState(), PictureBox::PictureState::Picture);
         const QList<QRgb> table = surface->picture().colorTable();
         ASSERT_EQ(table.size(), 216);
@@ -112,23 +112,23 @@ TEST_F(PaletteCarrierTest, CarrierHoldsTheStripColourTable) {
 }
 
 TEST_F(PaletteCarrierTest, PicturesFollowTheRepaintSteps) {
-    window->picmain_MouseDown(1, 1, 10, 50); // reset: the carrier again
+    access().picmain_MouseDown(1, 1, 10, 50); // reset: the carrier again
     EXPECT_EQ(platform.palettePuts, 2);
-    EXPECT_EQ(window->picmain[1]->pictureState(), PictureBox::PictureState::Picture);
-    window->RepaintBackground(0x123456, PictureStep::Drop);
-    EXPECT_EQ(window->picmain[1]->pictureState(), PictureBox::PictureState::None);
-    window->RepaintBackground(0x654321, PictureStep::Keep);
-    EXPECT_EQ(window->picmain[1]->pictureState(), PictureBox::PictureState::None);
+    EXPECT_EQ(ui().picmain[1]->pictureState(), PictureBox::PictureState::Picture);
+    access().RepaintBackground(0x123456, PictureStep::Drop);
+    EXPECT_EQ(ui().picmain[1]->pictureState(), PictureBox::PictureState::None);
+    access().RepaintBackground(0x654321, PictureStep::Keep);
+    EXPECT_EQ(ui().picmain[1]->pictureState(), PictureBox::PictureState::None);
     EXPECT_EQ(platform.palettePuts, 2);
     // The preview's own picture is set once, at start, and never again.
-    EXPECT_EQ(window->picmain[0]->pictureState(), PictureBox::PictureState::Picture);
+    EXPECT_EQ(ui().picmain[0]->pictureState(), PictureBox::PictureState::Picture);
 }
 
 TEST_F(PaletteCarrierTest, RefusedClipboardStillDrawsTheStrip) {
     platform.clipboardAvailable = false;
-    window->RepaintBackground(0x000000, PictureStep::Reset);
-    EXPECT_EQ(window->picmain[1]->pictureState(), PictureBox::PictureState::Empty);
-    expectStripOver(window->picmain[1]->image(), 0x000000);
+    access().RepaintBackground(0x000000, PictureStep::Reset);
+    EXPECT_EQ(ui().picmain[1]->pictureState(), PictureBox::PictureState::Empty);
+    expectStripOver(ui().picmain[1]->image(), 0x000000);
 }
 
 TEST(StartWithoutClipboard, ShowStripDrawsWhenTheCarrierIsRefused) {
@@ -137,9 +137,9 @@ TEST(StartWithoutClipboard, ShowStripDrawsWhenTheCarrierIsRefused) {
     platform.depth.bitsPerPixel = 8;
     const std::unique_ptr<Program> program = Program::start(platform, testProgramOptions());
     frmmain& window = program->main();
-    EXPECT_EQ(program->module().ColorDepth, "256");
-    EXPECT_EQ(window.picmain[1]->pictureState(), PictureBox::PictureState::None);
-    expectStripOver(window.picmain[1]->image(), 0xFFFFFF);
+    EXPECT_EQ(program->environment().ColorDepth, "256");
+    EXPECT_EQ(controlsOf(window).picmain[1]->pictureState(), PictureBox::PictureState::None);
+    expectStripOver(controlsOf(window).picmain[1]->image(), 0xFFFFFF);
 }
 
 } // namespace

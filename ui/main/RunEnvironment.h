@@ -1,20 +1,18 @@
 #pragma once
 
 #include "ui/common/Language.h"
-#include "ui/main/UserSettings.h"
 
 #include <string>
 
-// What start-up works out once for the whole run and hands to the main window.
-struct Module {
+// Where and on what the program runs, as start-up works it out once: the program directory,
+// the display's colour depth and the interface's language.
+struct RunEnvironment {
     // The program directory, ending in exactly one "/".
     std::string AppDir;
     // The decimal colour count of the display; only "256" changes what the program does.
     std::string ColorDepth;
     // The interface's language, which also chooses the help file.
     Language language = Language::Japanese;
-    // The options of the program's own that color.ini does not hold.
-    UserSettings userSettings;
 
     // A 256-colour display, on which the strip's colours need the palette carrier.
     bool paletteDisplay() const { return ColorDepth == "256"; }

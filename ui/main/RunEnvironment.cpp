@@ -1,4 +1,4 @@
-#include "ui/main/Module.h"
+#include "ui/main/RunEnvironment.h"
 
 #include <cmath>
 #include <cstdio>

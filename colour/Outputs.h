@@ -1,0 +1,38 @@
+#pragma once
+
+#include "colour/Page.h"
+#include "colour/Target.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// What shapes a copied text besides the page.
+struct CopyOptions {
+    // The code labels copy a tag instead of the bare code.
+    bool tagOn = true;
+    // The tag words: 0 capitalised, 1 upper case, 2 lower case.
+    int tagStyle = 0;
+    // The codes' letter case; the copy settles every code of the page to it first.
+    LetterCase letters = LetterCase::Upper;
+    // The colour a text of one colour is made of: the background or a role.
+    Target subject = Target::Background;
+};
+
+// One text the program can copy: the page rendered one way.
+struct Output {
+    // Stable, for menus, settings and tests.
+    std::string_view id;
+    // What the user reads for it, in the source language; the interface translates it.
+    const char* label;
+    std::string (*render)(const Page& page, const CopyOptions& options);
+};
+
+// Every text the program copies, in the order menus offer them.
+std::span<const Output> outputs();
+// The row of an id; nullptr for an id no row has.
+const Output* findOutput(std::string_view id);
+
+// What pressing code label 0 (background) or 1 (text) copies: the bare code, or with the tag
+// option the body or font tag.
+std::string_view codeLabelOutput(int label, bool tagOn);

@@ -1,0 +1,114 @@
+#include "ui/main/PageController.h"
+
+#include "platform/Platform.h"
+#include "ui/main/UserSettings.h"
+
+PageController::PageController(Platform& platform, UserSettings& userSettings, QObject* parent)
+    : QObject(parent), platform_(platform), userSettings_(userSettings) {}
+
+PageController::~PageController() = default;
+
+CopyOptions PageController::copyOptions(Target subject) const {
+    CopyOptions copy;
+    copy.tagOn = options_.tagOn;
+    copy.tagStyle = options_.tagCase;
+    copy.letters = options_.lowerOn ? LetterCase::Lower : LetterCase::Upper;
+    copy.subject = subject;
+    return copy;
+}
+
+bool PageController::snapToWebSafe() const {
+    if (!snapToWebSafe_) {
+        snapToWebSafe_ = userSettings_.snapToWebSafe();
+    }
+    return *snapToWebSafe_;
+}
+
+void PageController::apply(const PageChange& change) {
+    if (change.any()) {
+        Q_EMIT changed(change);
+    }
+}
+
+void PageController::pickSwatch(Target target, int k) {
+    apply(page_.pickSwatch(target, int16_t(k)));
+}
+
+void PageController::pickColour(Target target, Colour colour) {
+    apply(page_.pickColour(target, colour, snapToWebSafe()));
+}
+
+void PageController::moveBar(int index, int value) {
+    apply(page_.moveBar(index, value));
+}
+
+void PageController::restore(int historyRow) {
+    apply(page_.restore(historyRow));
+}
+
+void PageController::selectRole(int role) {
+    apply(page_.selectRole(role));
+}
+
+bool PageController::copy(std::string_view outputId, Target subject) {
+    const Output* output = findOutput(outputId);
+    if (!output) {
+        return false;
+    }
+    const bool clipboardTaken = platform_.clipboardClear();
+    const CopyOptions options = copyOptions(subject);
+    apply(page_.settleCase(options.letters));
+    if (!clipboardTaken) {
+        return false;
+    }
+    const QString text = QString::fromStdString(output->render(page_, options));
+    if (!platform_.clipboardSetText(text)) {
+        return false;
+    }
+    Q_EMIT copied(text);
+    return true;
+}
+
+bool PageController::copyCodeLabel(int label) {
+    return copy(codeLabelOutput(label, options_.tagOn));
+}
+
+void PageController::setOptions(const Options& options) {
+    Options next = options;
+    next.tagCase = next.tagCase >= 0 && next.tagCase <= 2 ? next.tagCase : 0;
+    if (next.tagOn == options_.tagOn && next.tagCase == options_.tagCase &&
+        next.lowerOn == options_.lowerOn && next.frontOn == options_.frontOn) {
+        return;
+    }
+    options_ = next;
+    Q_EMIT optionsChanged();
+}
+
+void PageController::setTagOn(bool on) {
+    Options next = options_;
+    next.tagOn = on;
+    setOptions(next);
+}
+
+void PageController::setTagStyle(int style) {
+    Options next = options_;
+    next.tagCase = style;
+    setOptions(next);
+}
+
+void PageController::setLowerOn(bool on) {
+    Options next = options_;
+    next.lowerOn = on;
+    setOptions(next);
+}
+
+void PageController::setFrontOn(bool on) {
+    Options next = options_;
+    next.frontOn = on;
+    setOptions(next);
+}
+
+bool PageController::setSnapToWebSafe(bool on) {
+    snapToWebSafe_ = on;
+    return userSettings_.setSnapToWebSafe(on);
+}
