@@ -74,6 +74,29 @@
     </message>
 </context>
 <context>
+    <name>Outputs</name>
+    <message>
+        <source>背景色のコード</source>
+        <translation>Background code</translation>
+    </message>
+    <message>
+        <source>文字色のコード</source>
+        <translation>Text code</translation>
+    </message>
+    <message>
+        <source>bodyタグ</source>
+        <translation>body tag</translation>
+    </message>
+    <message>
+        <source>fontタグ</source>
+        <translation>font tag</translation>
+    </message>
+    <message>
+        <source>ページのCSS</source>
+        <translation>Page CSS</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>tintwell: 不明なオプション &apos;%1&apos;

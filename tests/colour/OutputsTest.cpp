@@ -1,0 +1,77 @@
+#include "colour/Outputs.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::string render(std::string_view id, const Page& page, const CopyOptions& options = {}) {
+    const Output* output = findOutput(id);
+    return output ? output->render(page, options) : "(no row " + std::string(id) + ")";
+}
+
+// Today's copied texts, byte for byte, from the first start's page.
+TEST(Outputs, TheFirstRowsAreTheCopiedTextsOfTheFirstStart) {
+    const Page page;
+    const struct {
+        std::string_view id;
+        int tagStyle;
+        std::string text;
+    } rows[] = {
+        {"background-code", 0, "#FFFFFF"},
+        {"text-code", 0, "#000000"},
+        {"body-tag", 0,
+         R"(<Body Bgcolor="#FFFFFF" Text="#000000" Link="#0000FF" Vlink="#CC0000" Alink="#00CC00">)"},
+        {"body-tag", 1,
+         R"(<BODY BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#0000FF" VLINK="#CC0000" ALINK="#00CC00">)"},
+        {"font-tag", 0, R"(<Font Color="#000000">)"},
+        {"font-tag", 2, R"(<font color="#000000">)"},
+        {"page-css", 0,
+         "body { background-color: #FFFFFF; color: #000000; } a:link { color: #0000FF; } "
+         "a:visited { color: #CC0000; } a:active { color: #00CC00; }"},
+    };
+    for (const auto& row : rows) {
+        CopyOptions options;
+        options.tagStyle = row.tagStyle;
+        EXPECT_EQ(render(row.id, page, options), row.text) << row.id << " style " << row.tagStyle;
+    }
+    EXPECT_EQ(render("body-tag", page).size(), 86u);
+}
+
+TEST(Outputs, TextsUseTheCodesAsThePageHoldsThem) {
+    Page page;
+    page.pickSwatch(Target::Text, 148);
+    page.pickSwatch(Target::Background, 51);
+    page.settleCase(LetterCase::Lower);
+    CopyOptions options;
+    options.tagStyle = 1;
+    EXPECT_EQ(
+        render("body-tag", page, options),
+        R"(<BODY BGCOLOR="#336699" TEXT="#cc00cc" LINK="#0000ff" VLINK="#cc0000" ALINK="#00cc00">)");
+    EXPECT_EQ(render("text-code", page), "#cc00cc");
+    // The font tag carries the text code label's code, which need not be a role code.
+    page.moveBar(4, 10);
+    EXPECT_EQ(render("font-tag", page, options), R"(<FONT COLOR="#CCB8CC">)");
+}
+
+TEST(Outputs, CodeLabelsCopyTheBareCodeOrTheirTag) {
+    EXPECT_EQ(codeLabelOutput(0, false), "background-code");
+    EXPECT_EQ(codeLabelOutput(1, false), "text-code");
+    EXPECT_EQ(codeLabelOutput(0, true), "body-tag");
+    EXPECT_EQ(codeLabelOutput(1, true), "font-tag");
+}
+
+TEST(Outputs, EveryRowHasItsOwnIdAndALabel) {
+    std::set<std::string_view> ids;
+    for (const Output& output : outputs()) {
+        EXPECT_TRUE(ids.insert(output.id).second) << output.id;
+        EXPECT_NE(output.label, nullptr);
+        EXPECT_NE(std::string(output.label), "");
+        EXPECT_EQ(findOutput(output.id), &output);
+    }
+    EXPECT_EQ(findOutput("no-such-row"), nullptr);
+}
+
+} // namespace
