@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "platform/ActivationRequest.h"
+#include "platform/DisplayBackend.h"
 #include "platform/DisplayConnection.h"
 #include "platform/PlatformChoice.h"
 #include "platform/ProgramInfo.h"
@@ -44,7 +45,7 @@ int Main(int argc, char** argv) {
     watchForDisplayLoss(&RecordKeeper::saveLive);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool wayland = runningBackend() == DisplayBackend::Wayland;
     std::unique_ptr<SingleInstance> instance = SingleInstance::tryBecomePrimaryOnDisplay(
         QStringLiteral("Tintwell"), qtArguments, wayland ? waylandLaunch : x11Launch);
     if (!instance) {

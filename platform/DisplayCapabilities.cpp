@@ -1,5 +1,6 @@
 #include "platform/DisplayCapabilities.h"
 
+#include "platform/X11Connection.h"
 #include "platform/XcbReply.h"
 
 #include <QGuiApplication>
@@ -106,11 +107,10 @@ DisplayCapabilities DisplayCapabilities::forX11(const X11Facts& facts,
 }
 
 DisplayCapabilities DisplayCapabilities::detect() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
         return forOther();
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     QStringList names;
     for (const QScreen* screen : QGuiApplication::screens()) {

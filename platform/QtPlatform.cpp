@@ -1,11 +1,13 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/DesktopScreenPicker.h"
+#include "platform/DisplayBackend.h"
 #include "platform/FrameWatch.h"
 #include "platform/HelpViewer.h"
 #include "platform/MaximiseRefusal.h"
 #include "platform/PaletteMime.h"
 #include "platform/X11Activation.h"
+#include "platform/X11Connection.h"
 #include "platform/XcbReply.h"
 
 #include <QClipboard>
@@ -21,11 +23,6 @@ namespace {
 
 QScreen* primaryScreen() {
     return QGuiApplication::primaryScreen();
-}
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 // Asks the window manager for the "above" state the way EWMH wants it. Changing Qt's
@@ -123,8 +120,7 @@ void QtPlatform::watchFrame(QWidget* window, std::function<void(const QMargins&)
 
 void QtPlatform::keepNormal(QWidget* window) {
     // weston ends a client that stays smaller than the maximised size it configured.
-    new MaximiseRefusal(window,
-                        QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    new MaximiseRefusal(window, runningBackend() == DisplayBackend::Wayland);
 }
 
 void QtPlatform::activate(QWidget* window, const ActivationRequest& request) {
@@ -137,7 +133,7 @@ void QtPlatform::activate(QWidget* window, const ActivationRequest& request) {
         return;
     }
     if (request.kind == ActivationRequest::Token::WaylandActivation &&
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        runningBackend() == DisplayBackend::Wayland) {
         // Qt's xdg-shell reads the token from here when it asks for the activation, and
         // removes it.
         qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(request.token));

@@ -1,8 +1,8 @@
 #include "platform/RootPlace.h"
 
+#include "platform/X11Connection.h"
 #include "platform/XcbReply.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdlib>
@@ -84,9 +84,9 @@ std::optional<RootPlace> RootPlace::read(xcb_connection_t* connection, xcb_windo
 }
 
 std::optional<RootPlace> RootPlace::read(const QWindow* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !window || !window->handle()) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window || !window->handle()) {
         return std::nullopt;
     }
-    return read(x11->connection(), static_cast<xcb_window_t>(window->winId()));
+    return read(connection, static_cast<xcb_window_t>(window->winId()));
 }
