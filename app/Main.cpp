@@ -7,8 +7,8 @@
 #include "platform/DisplayBackend.h"
 #include "platform/DisplayConnection.h"
 #include "platform/PlatformChoice.h"
+#include "platform/PlatformFactory.h"
 #include "platform/ProgramInfo.h"
-#include "platform/QtPlatform.h"
 #include "platform/SignalNotifier.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserDirectories.h"
@@ -54,14 +54,14 @@ int Main(int argc, char** argv) {
 
     // The end of the system's or the terminal's session ends the program its ordinary way.
     SignalNotifier endSignals({SIGTERM, SIGHUP, SIGINT});
-    QtPlatform platform;
+    const std::unique_ptr<Platform> platform = createPlatform();
     ProgramOptions options;
     options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
     options.programDirectory = executableDirectory(argc > 0 ? argv[0] : nullptr);
     options.userConfigDirectory = userConfigDirectory();
     options.skipSplash = skipsSplash(commandLine);
     options.language = language;
-    std::unique_ptr<Program> program = Program::start(platform, options);
+    std::unique_ptr<Program> program = Program::start(*platform, options);
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);
     QObject::connect(program.get(), &Program::finished, &application, &QCoreApplication::exit);
