@@ -4,10 +4,11 @@
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "platform/ActivationRequest.h"
+#include "platform/DisplayBackend.h"
 #include "platform/DisplayConnection.h"
 #include "platform/PlatformChoice.h"
+#include "platform/PlatformFactory.h"
 #include "platform/ProgramInfo.h"
-#include "platform/QtPlatform.h"
 #include "platform/SignalNotifier.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserDirectories.h"
@@ -44,7 +45,7 @@ int Main(int argc, char** argv) {
     watchForDisplayLoss(&RecordKeeper::saveLive);
 
     // 1. Single instance: a later launch wakes the running one and ends here.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool wayland = runningBackend() == DisplayBackend::Wayland;
     std::unique_ptr<SingleInstance> instance = SingleInstance::tryBecomePrimaryOnDisplay(
         QStringLiteral("Tintwell"), qtArguments, wayland ? waylandLaunch : x11Launch);
     if (!instance) {
@@ -53,14 +54,14 @@ int Main(int argc, char** argv) {
 
     // The end of the system's or the terminal's session ends the program its ordinary way.
     SignalNotifier endSignals({SIGTERM, SIGHUP, SIGINT});
-    QtPlatform platform;
+    const std::unique_ptr<Platform> platform = createPlatform();
     ProgramOptions options;
     options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
     options.programDirectory = executableDirectory(argc > 0 ? argv[0] : nullptr);
     options.userConfigDirectory = userConfigDirectory();
     options.skipSplash = skipsSplash(commandLine);
     options.language = language;
-    std::unique_ptr<Program> program = Program::start(platform, options);
+    std::unique_ptr<Program> program = Program::start(*platform, options);
     QObject::connect(instance.get(), &SingleInstance::activationRequested, program.get(),
                      &Program::bringToFront);
     QObject::connect(program.get(), &Program::finished, &application, &QCoreApplication::exit);

@@ -1,5 +1,6 @@
 #include "platform/DesktopScreenPicker.h"
 
+#include "platform/DisplayBackend.h"
 #include "platform/PortalColorPicker.h"
 #include "platform/X11ScreenPicker.h"
 
@@ -9,7 +10,7 @@
 
 DesktopScreenPicker::DesktopScreenPicker(QWidget* window, QObject* parent)
     : ScreenPicker(parent), window_(window) {
-    if (X11ScreenPicker::runsOnX11()) {
+    if (runningBackend() == DisplayBackend::X11) {
         x11_ = new X11ScreenPicker(this);
         passOn(x11_);
         connect(x11_, &ScreenPicker::failed, this, [this](int tag) { end(Outcome::Failed, tag); });

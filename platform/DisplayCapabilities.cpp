@@ -1,5 +1,6 @@
 #include "platform/DisplayCapabilities.h"
 
+#include "platform/X11Connection.h"
 #include "platform/XcbReply.h"
 
 #include <QGuiApplication>
@@ -42,8 +43,8 @@ xcb_window_t windowOf(xcb_connection_t* connection, xcb_get_property_cookie_t co
 
 } // namespace
 
-DisplayCapabilities::X11Facts DisplayCapabilities::X11Facts::read(xcb_connection_t* connection,
-                                                                  xcb_window_t root) {
+DisplayCapabilities::X11Facts DisplayCapabilities::X11Facts::read(xcb_connection_t* connection) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     X11Facts facts;
     const xcb_intern_atom_cookie_t checkCookie =
         existingAtom(connection, "_NET_SUPPORTING_WM_CHECK");
@@ -106,15 +107,13 @@ DisplayCapabilities DisplayCapabilities::forX11(const X11Facts& facts,
 }
 
 DisplayCapabilities DisplayCapabilities::detect() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
         return forOther();
     }
-    xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     QStringList names;
     for (const QScreen* screen : QGuiApplication::screens()) {
         names.append(screen->name());
     }
-    return forX11(X11Facts::read(connection, root), names);
+    return forX11(X11Facts::read(connection), names);
 }

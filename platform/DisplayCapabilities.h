@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include <xcb/xcb.h>
+struct xcb_connection_t;
 
 // What the running desktop can do for the program's windows; a window offers only what it
 // says, and shows the rest disabled.
@@ -17,8 +17,8 @@ public:
         // The server has the XWAYLAND extension (XWayland 23.1 and later).
         bool xwaylandExtension = false;
 
-        // Three round trips on the connection.
-        static X11Facts read(xcb_connection_t* connection, xcb_window_t root);
+        // Three round trips on the connection, about its first screen.
+        static X11Facts read(xcb_connection_t* connection);
     };
 
     // The display of the running QGuiApplication.

@@ -1,5 +1,6 @@
 #include "platform/DisplayConnection.h"
 
+#include "platform/DisplayBackend.h"
 #include "platform/ProgramInfo.h"
 
 #include <QApplication>
@@ -176,12 +177,14 @@ DisplayRequest displayRequest(const QtArguments& arguments) {
 
 std::string noDisplayMessage(const DisplayRequest& request) {
     const std::string platform = request.platform.substr(0, request.platform.find_first_of(":;"));
-    if (platform.rfind("wayland", 0) == 0) {
+    const DisplayBackend backend = displayBackendOf(platform);
+    if (backend == DisplayBackend::Wayland) {
         const std::string socket =
             request.waylandDisplay.empty() ? "wayland-0" : request.waylandDisplay;
         return "tintwell: cannot connect to Wayland display \"" + socket + "\"";
     }
-    if (!platform.empty() && platform != "xcb") {
+    // No platform named is Qt's own choice, X11.
+    if (!platform.empty() && backend != DisplayBackend::X11) {
         return "tintwell: cannot start the display platform \"" + request.platform + "\"";
     }
     if (request.x11Display.empty()) {
@@ -190,15 +193,18 @@ std::string noDisplayMessage(const DisplayRequest& request) {
     return "tintwell: cannot open display \"" + request.x11Display + "\"";
 }
 
-std::optional<std::string> displayInstanceKey(const std::string& platformName,
+std::optional<std::string> displayInstanceKey(DisplayBackend backend,
                                               const DisplayRequest& request) {
-    if (platformName == "xcb") {
+    switch (backend) {
+    case DisplayBackend::X11:
         return bounded(x11Key(request.x11Display));
-    }
-    if (platformName.rfind("wayland", 0) == 0) {
+    case DisplayBackend::Wayland: {
         const std::string socket =
             request.waylandDisplay.empty() ? "wayland-0" : request.waylandDisplay;
         return bounded("wayland-" + fileNameSafe(socket));
+    }
+    case DisplayBackend::Other:
+        break;
     }
     return std::nullopt;
 }
@@ -248,7 +254,7 @@ void watchForDisplayLoss(void (*beforeExit)()) {
 }
 
 bool displayTeardownMayHang() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return runningBackend() == DisplayBackend::Wayland;
 }
 
 void endProcess(int status) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DisplayBackend.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,11 +44,10 @@ DisplayRequest displayRequest(const QtArguments& arguments);
 // The one line that tells why the requested display could not be had.
 std::string noDisplayMessage(const DisplayRequest& request);
 
-// The name of the display an application on platformName shows on, fit for a file name: the
-// X server (host and display number; the screen and the forms ":0", "unix:0" of the local one
-// are the same display) or the Wayland socket. None for platforms without a shared display,
-// such as offscreen and minimal.
-std::optional<std::string> displayInstanceKey(const std::string& platformName,
+// The name of the display an application on backend shows on, fit for a file name: the X
+// server (host and display number; the screen and the forms ":0", "unix:0" of the local one are
+// the same display) or the Wayland socket. None for platforms without a shared display.
+std::optional<std::string> displayInstanceKey(DisplayBackend backend,
                                               const DisplayRequest& request);
 
 // A QApplication on the requested display. When none can be had, prints the one line of

@@ -8,7 +8,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -50,8 +49,8 @@ std::optional<int> unitToLevel(double fraction) {
 
 } // namespace
 
-QString portalParentWindow(QStringView platformName, quintptr windowId) {
-    if (platformName == QLatin1String("xcb") && windowId != 0) {
+QString portalParentWindow(DisplayBackend backend, quintptr windowId) {
+    if (backend == DisplayBackend::X11 && windowId != 0) {
         return QStringLiteral("x11:") + QString::number(windowId, 16);
     }
     return QString();
@@ -62,8 +61,7 @@ QString portalParentWindow(QWidget* window) {
     if (!window || !window->window()->windowHandle()) {
         return QString();
     }
-    return portalParentWindow(QGuiApplication::platformName(),
-                              window->window()->windowHandle()->winId());
+    return portalParentWindow(runningBackend(), window->window()->windowHandle()->winId());
 }
 
 QString portalRequestPath(QStringView uniqueName, QStringView token) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DisplayBackend.h"
 #include "platform/ScreenPicker.h"
 
 #include <QDBusConnection>
@@ -75,7 +76,7 @@ private:
 
 // The parent_window argument the portal wants: "x11:" and the window id in hexadecimal on X11,
 // empty elsewhere (Wayland has no handle to give without the foreign-toplevel protocol).
-QString portalParentWindow(QStringView platformName, quintptr windowId);
+QString portalParentWindow(DisplayBackend backend, quintptr windowId);
 QString portalParentWindow(QWidget* window);
 
 // The request object path a portal creates for a caller's unique bus name and handle token.

@@ -1,12 +1,8 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/DesktopScreenPicker.h"
-#include "platform/FrameWatch.h"
-#include "platform/HelpViewer.h"
 #include "platform/MaximiseRefusal.h"
 #include "platform/PaletteMime.h"
-#include "platform/X11Activation.h"
-#include "platform/XcbReply.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,35 +17,6 @@ namespace {
 
 QScreen* primaryScreen() {
     return QGuiApplication::primaryScreen();
-}
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// Asks the window manager for the "above" state the way EWMH wants it. Changing Qt's
-// stays-on-top flag instead would unmap and remap the window, moving and activating it.
-bool setAboveState(QWidget* window, bool above) {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection || !window->windowHandle()) {
-        return false;
-    }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(window->winId());
-    event.type = internAtom(connection, "_NET_WM_STATE");
-    event.data.data32[0] = above ? 1 : 0; // _NET_WM_STATE_ADD / _REMOVE
-    event.data.data32[1] = internAtom(connection, "_NET_WM_STATE_ABOVE");
-    event.data.data32[2] = 0;
-    event.data.data32[3] = 1; // sent by a normal application
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    return true;
 }
 
 } // namespace
@@ -75,45 +42,16 @@ DeviceDepth QtPlatform::deviceDepth() const {
     return depth;
 }
 
-const DisplayCapabilities& QtPlatform::capabilities() const {
-    if (!capabilities_) {
-        capabilities_ = DisplayCapabilities::detect();
-    }
-    return *capabilities_;
-}
+// Nothing here keeps a window above the others, as canKeepAbove says.
+void QtPlatform::setTopmost(QWidget*, bool) {}
 
-void QtPlatform::setTopmost(QWidget* window, bool topmost) {
-    // QWidget::setWindowFlag would destroy and re-create the native window, which moves it,
-    // activates it and, on Wayland, makes it a new toplevel.
-    if (!canKeepAbove() || !window->windowHandle()) {
-        return;
-    }
-    if (window->isVisible()) {
-        setAboveState(window, topmost);
-    }
-    // Keeps Qt's idea of the flag in step; on a QWindow it re-creates nothing.
-    window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, topmost);
-}
-
-std::optional<QPoint> QtPlatform::normalPlacement(QWidget* window) const {
-    if (!window || !window->windowHandle() || !canReportPlace()) {
-        return std::nullopt;
-    }
-    // Qt follows the ConfigureNotify events a window manager sends, and some send none after
-    // a move: the server itself says where the window is. A minimised X11 window keeps its
-    // place, so this is also where it will reappear.
-    if (const FrameWatch* watch = FrameWatch::of(window)) {
-        return watch->outer();
-    }
-    return window->frameGeometry().topLeft();
+std::optional<QPoint> QtPlatform::normalPlacement(QWidget*) const {
+    return std::nullopt;
 }
 
 void QtPlatform::watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) {
-    if (x11Connection()) {
-        FrameWatch::start(window, capabilities().hasWindowManager(), std::move(framed));
-        return;
-    }
-    // Qt's own decoration on Wayland: its margins are known once show() has returned.
+    // The frame Qt draws itself (its own decoration on Wayland), or none: its margins are known
+    // once show() has returned.
     QTimer::singleShot(0, window, [window, framed = std::move(framed)] {
         if (const QWindow* handle = window->windowHandle()) {
             framed(handle->frameMargins());
@@ -122,26 +60,11 @@ void QtPlatform::watchFrame(QWidget* window, std::function<void(const QMargins&)
 }
 
 void QtPlatform::keepNormal(QWidget* window) {
-    // weston ends a client that stays smaller than the maximised size it configured.
-    new MaximiseRefusal(window,
-                        QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    new MaximiseRefusal(window, false);
 }
 
-void QtPlatform::activate(QWidget* window, const ActivationRequest& request) {
+void QtPlatform::activate(QWidget* window, const ActivationRequest&) {
     window->raise();
-    if (xcb_connection_t* connection = x11Connection();
-        connection && request.kind == ActivationRequest::Token::X11StartupId &&
-        window->windowHandle()) {
-        X11Activation::activate(connection, static_cast<xcb_window_t>(window->winId()),
-                                request.token);
-        return;
-    }
-    if (request.kind == ActivationRequest::Token::WaylandActivation &&
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // Qt's xdg-shell reads the token from here when it asks for the activation, and
-        // removes it.
-        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(request.token));
-    }
     window->activateWindow();
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/DisplayCapabilities.h"
 #include "platform/HelpViewer.h"
 #include "platform/Platform.h"
 
-#include <optional>
-
-// The platform of the running desktop: Qt, plus X11 calls where Qt has no equivalent.
+// What Qt alone gives on any display: the screen's metrics and depth, the clipboard, the help
+// viewer, the desktop copy where the display allows one, and the screen picker. As it stands it
+// serves a platform without a shared display (offscreen, minimal): no window kept above, no
+// place reported, no desktop copied. Each display server's backend derives from it.
 class QtPlatform : public Platform {
 public:
     DisplayMetrics screen() const override;
     DeviceDepth deviceDepth() const override;
-    bool canKeepAbove() const override { return capabilities().canKeepAbove(); }
-    bool canReportPlace() const override { return capabilities().canReportPlace(); }
-    bool canCopyDesktop() const override { return capabilities().canCopyDesktop(); }
+    bool canKeepAbove() const override { return false; }
+    bool canReportPlace() const override { return false; }
+    bool canCopyDesktop() const override { return false; }
     void setTopmost(QWidget* window, bool topmost) override;
     std::optional<QPoint> normalPlacement(QWidget* window) const override;
     void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) override;
@@ -28,9 +28,5 @@ public:
     std::unique_ptr<ScreenPicker> createScreenPicker(QWidget* window) override;
 
 private:
-    // Read from the display at the first question, once the application runs.
-    const DisplayCapabilities& capabilities() const;
-
-    mutable std::optional<DisplayCapabilities> capabilities_;
     HelpViewer help_;
 };

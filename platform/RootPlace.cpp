@@ -1,8 +1,8 @@
 #include "platform/RootPlace.h"
 
+#include "platform/X11Connection.h"
 #include "platform/XcbReply.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdlib>
@@ -29,9 +29,7 @@ xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window, xcb_w
     return XCB_WINDOW_NONE;
 }
 
-} // namespace
-
-std::optional<RootPlace> RootPlace::read(xcb_connection_t* connection, xcb_window_t window) {
+std::optional<RootPlace> readFromServer(xcb_connection_t* connection, xcb_window_t window) {
     constexpr char kExtents[] = "_NET_FRAME_EXTENTS";
     const xcb_intern_atom_cookie_t atomCookie =
         xcb_intern_atom(connection, 1, sizeof kExtents - 1, kExtents);
@@ -83,10 +81,12 @@ std::optional<RootPlace> RootPlace::read(xcb_connection_t* connection, xcb_windo
     return place;
 }
 
+} // namespace
+
 std::optional<RootPlace> RootPlace::read(const QWindow* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !window || !window->handle()) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window || !window->handle()) {
         return std::nullopt;
     }
-    return read(x11->connection(), static_cast<xcb_window_t>(window->winId()));
+    return readFromServer(connection, static_cast<xcb_window_t>(window->winId()));
 }

@@ -5,8 +5,6 @@
 #include <QRect>
 #include <QSize>
 
-#include <xcb/xcb.h>
-
 #include <optional>
 
 class QWindow;
@@ -27,9 +25,8 @@ struct RootPlace {
 
     bool reparented() const { return topLevel != QRect(client, clientSize); }
 
-    // Three round trips on the connection, and one more for each window manager window round
-    // the client plus one for the outermost's geometry; nothing when the window is gone.
-    static std::optional<RootPlace> read(xcb_connection_t* connection, xcb_window_t window);
-    // The same for a window of the running QGuiApplication; nothing off X11.
+    // The place of a window of the running QGuiApplication: three round trips on its X11
+    // connection, and one more for each window manager window round the client plus one for the
+    // outermost's geometry; nothing when the window is gone, and nothing off X11.
     static std::optional<RootPlace> read(const QWindow* window);
 };

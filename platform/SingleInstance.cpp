@@ -1,10 +1,10 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/DisplayBackend.h"
 #include "platform/DisplayConnection.h"
 #include "platform/UserDirectories.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -287,8 +287,8 @@ std::unique_ptr<SingleInstance> SingleInstance::tryBecomePrimary(const QString& 
 std::unique_ptr<SingleInstance>
 SingleInstance::tryBecomePrimaryOnDisplay(const QString& name, const QtArguments& arguments,
                                           const ActivationRequest& request) {
-    const std::optional<std::string> display = displayInstanceKey(
-        QGuiApplication::platformName().toStdString(), displayRequest(arguments));
+    const std::optional<std::string> display =
+        displayInstanceKey(runningBackend(), displayRequest(arguments));
     if (!display) {
         return std::unique_ptr<SingleInstance>(new SingleInstance);
     }

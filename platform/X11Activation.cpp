@@ -65,7 +65,7 @@ std::vector<std::array<char, 20>> messageChunks(std::string_view message) {
     return chunks;
 }
 
-void activate(xcb_connection_t* connection, xcb_window_t window, std::string_view startupId) {
+void activate(xcb_connection_t* connection, uint32_t window, std::string_view startupId) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,

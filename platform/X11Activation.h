@@ -1,13 +1,13 @@
 #pragma once
 
-#include <xcb/xcb.h>
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct xcb_connection_t;
 
 // Activation of an X11 window with the startup notification id a later launch's launcher gave
 // it (DESKTOP_STARTUP_ID), as the freedesktop.org startup-notification and EWMH texts describe.
@@ -25,8 +25,8 @@ std::string removeMessage(std::string_view startupId);
 // payload padded with NULs.
 std::vector<std::array<char, 20>> messageChunks(std::string_view message);
 
-// Gives window the id (_NET_STARTUP_ID), asks the window manager to activate it with the
+// Gives the X window the id (_NET_STARTUP_ID), asks the window manager to activate it with the
 // launch's time (_NET_ACTIVE_WINDOW, from an application) and ends the startup sequence.
-void activate(xcb_connection_t* connection, xcb_window_t window, std::string_view startupId);
+void activate(xcb_connection_t* connection, uint32_t window, std::string_view startupId);
 
 } // namespace X11Activation

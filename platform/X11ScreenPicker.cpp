@@ -1,6 +1,7 @@
 #include "platform/X11ScreenPicker.h"
 
 #include "platform/PickerLoupe.h"
+#include "platform/X11Connection.h"
 #include "platform/X11RootPixels.h"
 
 #include <QCoreApplication>
@@ -23,11 +24,6 @@ constexpr int kLoupeOffset = 24;
 // Motion is drawn at most this often.
 constexpr int kLoupeIntervalMs = 16;
 
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 } // namespace
 
 X11ScreenPicker::X11ScreenPicker(QObject* parent)
@@ -45,10 +41,6 @@ X11ScreenPicker::~X11ScreenPicker() {
         xcb_free_cursor(connection_, cursor_);
         xcb_flush(connection_);
     }
-}
-
-bool X11ScreenPicker::runsOnX11() {
-    return x11Connection() != nullptr;
 }
 
 bool X11ScreenPicker::start(int tag) {

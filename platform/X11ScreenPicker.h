@@ -26,9 +26,6 @@ public:
     explicit X11ScreenPicker(QObject* parent = nullptr);
     ~X11ScreenPicker() override;
 
-    // Whether the application runs on X11, the only place this picker works.
-    static bool runsOnX11();
-
     bool start(int tag) override;
     void cancel() override;
     bool isRunning() const override { return running_; }

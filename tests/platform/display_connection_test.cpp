@@ -10,7 +10,7 @@
 namespace {
 
 struct KeyCase {
-    const char* platform;
+    DisplayBackend backend;
     const char* x11Display;
     const char* waylandDisplay;
     std::optional<std::string> key;
@@ -19,42 +19,40 @@ struct KeyCase {
 // The same X server under its different names is one display; another server, another host
 // or another Wayland socket is another; platforms without a shared display have none.
 const KeyCase kKeyCases[] = {
-    {"xcb", ":0", "", "x11-0"},
-    {"xcb", ":0.0", "", "x11-0"},
-    {"xcb", ":0.1", "", "x11-0"},
-    {"xcb", "unix:0", "", "x11-0"},
-    {"xcb", "unix:0.0", "", "x11-0"},
-    {"xcb", "unix/:0", "", "x11-0"},
-    {"xcb", ":00", "", "x11-0"},
-    {"xcb", ":1", "", "x11-1"},
-    {"xcb", ":10.0", "", "x11-10"},
-    {"xcb", "localhost:10.0", "", "x11-localhost-10"},
-    {"xcb", "remote.example:2", "", "x11-remote.example-2"},
-    {"xcb", "[::1]:0", "", "x11-%5B%3A%3A1%5D-0"},
-    {"xcb", "/tmp/.X11-unix/X0", "", "x11-%2Ftmp%2F.X11-unix%2FX0"},
-    {"xcb", "nonsense", "", "x11-nonsense"},
-    {"xcb", ":x", "", "x11-%3Ax"},
-    {"wayland", ":0", "wayland-1", "wayland-wayland-1"},
-    {"wayland", "", "", "wayland-wayland-0"},
-    {"wayland-egl", "", "wayland-0", "wayland-wayland-0"},
-    {"wayland", "", "/run/user/1000/wayland-0", "wayland-%2Frun%2Fuser%2F1000%2Fwayland-0"},
-    {"offscreen", ":0", "", std::nullopt},
-    {"minimal", ":0", "wayland-0", std::nullopt},
-    {"vnc", "", "", std::nullopt},
+    {DisplayBackend::X11, ":0", "", "x11-0"},
+    {DisplayBackend::X11, ":0.0", "", "x11-0"},
+    {DisplayBackend::X11, ":0.1", "", "x11-0"},
+    {DisplayBackend::X11, "unix:0", "", "x11-0"},
+    {DisplayBackend::X11, "unix:0.0", "", "x11-0"},
+    {DisplayBackend::X11, "unix/:0", "", "x11-0"},
+    {DisplayBackend::X11, ":00", "", "x11-0"},
+    {DisplayBackend::X11, ":1", "", "x11-1"},
+    {DisplayBackend::X11, ":10.0", "", "x11-10"},
+    {DisplayBackend::X11, "localhost:10.0", "", "x11-localhost-10"},
+    {DisplayBackend::X11, "remote.example:2", "", "x11-remote.example-2"},
+    {DisplayBackend::X11, "[::1]:0", "", "x11-%5B%3A%3A1%5D-0"},
+    {DisplayBackend::X11, "/tmp/.X11-unix/X0", "", "x11-%2Ftmp%2F.X11-unix%2FX0"},
+    {DisplayBackend::X11, "nonsense", "", "x11-nonsense"},
+    {DisplayBackend::X11, ":x", "", "x11-%3Ax"},
+    {DisplayBackend::Wayland, ":0", "wayland-1", "wayland-wayland-1"},
+    {DisplayBackend::Wayland, "", "", "wayland-wayland-0"},
+    {DisplayBackend::Wayland, "", "/run/user/1000/wayland-0",
+     "wayland-%2Frun%2Fuser%2F1000%2Fwayland-0"},
+    {DisplayBackend::Other, ":0", "wayland-0", std::nullopt},
 };
 
 TEST(DisplayInstanceKey, NamesTheDisplayTheWindowShowsOn) {
     for (const KeyCase& c : kKeyCases) {
-        SCOPED_TRACE(std::string(c.platform) + " DISPLAY=" + c.x11Display +
+        SCOPED_TRACE("backend " + std::to_string(int(c.backend)) + " DISPLAY=" + c.x11Display +
                      " WAYLAND_DISPLAY=" + c.waylandDisplay);
-        EXPECT_EQ(displayInstanceKey(c.platform, {"", c.x11Display, c.waylandDisplay}), c.key);
+        EXPECT_EQ(displayInstanceKey(c.backend, {"", c.x11Display, c.waylandDisplay}), c.key);
     }
 }
 
 TEST(DisplayInstanceKey, LongNamesStayShortAndDistinct) {
     const std::string host(200, 'h');
-    const auto first = displayInstanceKey("xcb", {"", host + "1:0", ""});
-    const auto second = displayInstanceKey("xcb", {"", host + "2:0", ""});
+    const auto first = displayInstanceKey(DisplayBackend::X11, {"", host + "1:0", ""});
+    const auto second = displayInstanceKey(DisplayBackend::X11, {"", host + "2:0", ""});
     ASSERT_TRUE(first && second);
     EXPECT_LE(first->size(), 48u);
     EXPECT_EQ(first->rfind("x11-", 0), 0u);

@@ -9,18 +9,18 @@ namespace {
 
 TEST(PortalParentWindow, X11GetsItsWindowIdInHexadecimalElseNothing) {
     struct Case {
-        const char* platform;
+        DisplayBackend backend;
         quintptr id;
         const char* parent;
     };
     const Case cases[] = {
-        {"xcb", 0x2a00007, "x11:2a00007"},   {"xcb", 0x1, "x11:1"},
-        {"xcb", 0xffffffff, "x11:ffffffff"}, {"xcb", 0, ""},
-        {"wayland", 0x2a00007, ""},          {"offscreen", 0x2a00007, ""},
+        {DisplayBackend::X11, 0x2a00007, "x11:2a00007"},   {DisplayBackend::X11, 0x1, "x11:1"},
+        {DisplayBackend::X11, 0xffffffff, "x11:ffffffff"}, {DisplayBackend::X11, 0, ""},
+        {DisplayBackend::Wayland, 0x2a00007, ""},          {DisplayBackend::Other, 0x2a00007, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(portalParentWindow(QString::fromLatin1(c.platform), c.id).toStdString(), c.parent)
-            << c.platform << ' ' << c.id;
+        EXPECT_EQ(portalParentWindow(c.backend, c.id).toStdString(), c.parent)
+            << int(c.backend) << ' ' << c.id;
     }
 }
 

@@ -18,7 +18,7 @@
 // or -1 for the background.
 #include "app/Program.h"
 #include "frmmainTestAccess.h"
-#include "platform/QtPlatform.h"
+#include "platform/PlatformFactory.h"
 #include "platform/ScreenPicker.h"
 #include "ui/main/frmmain.h"
 
@@ -59,11 +59,37 @@ QString yesNo(bool value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-// The desktop's picker, its outcomes told after the window, connected first, has handled them.
-class DriverPlatform : public QtPlatform {
+// The running desktop's own platform, as start-up makes it, with its picker's outcomes told
+// after the window, connected first, has handled them.
+class DriverPlatform : public Platform {
 public:
+    DisplayMetrics screen() const override { return real_->screen(); }
+    DeviceDepth deviceDepth() const override { return real_->deviceDepth(); }
+    bool canKeepAbove() const override { return real_->canKeepAbove(); }
+    bool canReportPlace() const override { return real_->canReportPlace(); }
+    bool canCopyDesktop() const override { return real_->canCopyDesktop(); }
+    void setTopmost(QWidget* window, bool topmost) override { real_->setTopmost(window, topmost); }
+    std::optional<QPoint> normalPlacement(QWidget* window) const override {
+        return real_->normalPlacement(window);
+    }
+    void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) override {
+        real_->watchFrame(window, std::move(framed));
+    }
+    void keepNormal(QWidget* window) override { real_->keepNormal(window); }
+    void activate(QWidget* window, const ActivationRequest& request) override {
+        real_->activate(window, request);
+    }
+    bool clipboardClear() override { return real_->clipboardClear(); }
+    bool clipboardSetText(const QString& text) override { return real_->clipboardSetText(text); }
+    bool clipboardPutPalette(const QImage& picture) override {
+        return real_->clipboardPutPalette(picture);
+    }
+    std::optional<QImage> clipboardPalette() override { return real_->clipboardPalette(); }
+    void openHelp(const QString& path, QWidget* owner) override { real_->openHelp(path, owner); }
+    Surface desktopCopy(const QRect& rect) override { return real_->desktopCopy(rect); }
+
     std::unique_ptr<ScreenPicker> createScreenPicker(QWidget* window) override {
-        std::unique_ptr<ScreenPicker> picker = QtPlatform::createScreenPicker(window);
+        std::unique_ptr<ScreenPicker> picker = real_->createScreenPicker(window);
         ScreenPicker* p = picker.get();
         say(QStringLiteral("picker available ") + yesNo(p->isAvailable()));
         QObject::connect(
@@ -86,6 +112,9 @@ public:
             Qt::QueuedConnection);
         return picker;
     }
+
+private:
+    const std::unique_ptr<Platform> real_ = createPlatform();
 };
 
 bool openMenu(QMenu* menu, QPoint at) {

@@ -3,15 +3,19 @@
 //   probe answers LIMIT_MS      whether DISPLAY answers: "answers=yes|no ms=N"
 //   probe choose                the start-up's platform choice, then Qt's platform:
 //                               "choice=VALUE|none ms=N" and "platform=NAME"
-//   probe capabilities          "platform=NAME above=yes|no place=yes|no desktop=yes|no
-//                               xwayland=yes|no grab=RRGGBB|null"
+//   probe capabilities          "platform=NAME backend=x11|wayland|other above=yes|no
+//                               place=yes|no desktop=yes|no xwayland=yes|no grab=RRGGBB|null":
+//                               the display backend, and what the platform that start-up
+//                               makes for it can do
 //   probe window [--choose] [--move X Y] [--keep-normal]
 //                               a window of the main window's size and flags, driven by one
 //                               command a line on standard input (see run()); every answer is
 //                               one line that starts with the command's name
+#include "platform/DisplayBackend.h"
 #include "platform/DisplayCapabilities.h"
 #include "platform/OuterPlace.h"
 #include "platform/PlatformChoice.h"
+#include "platform/PlatformFactory.h"
 #include "platform/RootPlace.h"
 
 #include <QApplication>
@@ -69,14 +73,27 @@ QString grabbedPixel() {
     return QStringLiteral("%1").arg(grab.pixel(0, 0) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
 }
 
+const char* backendName(DisplayBackend backend) {
+    switch (backend) {
+    case DisplayBackend::X11:
+        return "x11";
+    case DisplayBackend::Wayland:
+        return "wayland";
+    case DisplayBackend::Other:
+        break;
+    }
+    return "other";
+}
+
 QString capabilitiesText() {
-    const DisplayCapabilities capabilities = DisplayCapabilities::detect();
-    return QStringLiteral("platform=%1 above=%2 place=%3 desktop=%4 xwayland=%5 grab=%6")
+    const std::unique_ptr<Platform> platform = createPlatform();
+    return QStringLiteral("platform=%1 backend=%2 above=%3 place=%4 desktop=%5 xwayland=%6 grab=%7")
         .arg(QGuiApplication::platformName())
-        .arg(yesNo(capabilities.canKeepAbove()))
-        .arg(yesNo(capabilities.canReportPlace()))
-        .arg(yesNo(capabilities.canCopyDesktop()))
-        .arg(yesNo(capabilities.isXWayland()))
+        .arg(backendName(runningBackend()))
+        .arg(yesNo(platform->canKeepAbove()))
+        .arg(yesNo(platform->canReportPlace()))
+        .arg(yesNo(platform->canCopyDesktop()))
+        .arg(yesNo(DisplayCapabilities::detect().isXWayland()))
         .arg(grabbedPixel());
 }
 
