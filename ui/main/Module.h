@@ -1,7 +1,7 @@
 #pragma once
 
+#include "settings/UserSettings.h"
 #include "ui/common/Language.h"
-#include "ui/main/UserSettings.h"
 
 #include <string>
 

@@ -2,11 +2,11 @@
 
 #include "platform/Platform.h"
 #include "platform/ScreenPicker.h"
+#include "ui/common/Fonts.h"
 #include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
-#include "ui/common/Fonts.h"
 #include "ui/main/KeyboardAccess.h"
 #include "ui/main/Module.h"
 
@@ -104,7 +104,7 @@ QCursor loadPointer(const char* path, Qt::CursorShape fallback) {
 
 } // namespace
 
-frmmain::frmmain(Platform& platform, const Module& module, QWidget* parent)
+frmmain::frmmain(Platform& platform, Module& module, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),

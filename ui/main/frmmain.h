@@ -51,7 +51,7 @@ class frmmain : public QWidget {
     Q_OBJECT
 public:
     // module belongs to start-up and outlives the window.
-    frmmain(Platform& platform, const Module& module, QWidget* parent = nullptr);
+    frmmain(Platform& platform, Module& module, QWidget* parent = nullptr);
     ~frmmain() override;
 
     // Start-up steps, in the order start-up calls them.
@@ -169,7 +169,7 @@ private:
     void startScreenPick(int tag);
 
     Platform& platform_;
-    const Module& module_;
+    Module& module_;
     std::array<std::string, 4> MojiColor;
     std::unique_ptr<clshsv> HSVconv;
     // Built once the controls they work on exist.
