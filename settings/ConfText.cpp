@@ -374,8 +374,11 @@ std::string unescapedValue(std::string_view raw) {
             text.pop_back();
         }
     }
+    // QSettings doubles a leading @, and marks a text that holds a NUL as @String(...).
     if (text.starts_with("@@")) {
         text.erase(0, 1);
+    } else if (text.starts_with("@String(") && text.ends_with(')')) {
+        text = text.substr(8, text.size() - 9);
     }
     return validUtf8(text);
 }
@@ -507,16 +510,24 @@ std::optional<std::string> withConfValue(std::string_view text, std::string_view
     const std::vector<Line> lines = parse(text);
     std::string out(text);
     if (const Line* line = entryOf(lines, key)) {
-        out.replace(line->contentBegin, line->contentEnd - line->contentBegin,
+        // Blanks before a comment stay with the comment.
+        std::size_t end = line->contentEnd;
+        while (end > line->equals + 1 && isBlank(text[end - 1])) {
+            --end;
+        }
+        out.replace(line->contentBegin, end - line->contentBegin,
                     entryText(line->section, key, value));
         return out;
     }
     const std::string_view section = key.substr(0, key.find('/'));
+    // The last entry of the section's last block, or its header.
     const Line* last = nullptr;
+    bool inSection = false;
     for (const Line& line : lines) {
         if (line.kind == Line::Kind::Section) {
-            last = line.section == section ? &line : nullptr;
-        } else if (last && line.kind == Line::Kind::Entry) {
+            inSection = line.section == section;
+        }
+        if (inSection && line.kind != Line::Kind::Other) {
             last = &line;
         }
     }

@@ -13,7 +13,8 @@
 // Values are C-escaped (\n, \t, \\, \", \xNN, \0), quoted when they hold ; , = or begin or end
 // with a space, and a leading @ is doubled. A physical line break always ends a line: QSettings
 // also lets a quoted value or a trailing backslash run on, which it never writes itself.
-// QSettings' lists (a, b) and typed values (@ByteArray(...)) are read as their plain text.
+// Its @String(...) reads as the text inside; its lists (a, b) and its other typed values
+// (@ByteArray(...), @Invalid()) read as their plain text.
 
 // A key the file can hold: valid UTF-8, a section and a name ("Section/name", more slashes
 // nest the name), no empty part. Any such key round-trips; anything else is refused.
