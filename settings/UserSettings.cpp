@@ -126,72 +126,70 @@ bool fillAndFlush(int fd, std::string_view text) {
     return ::fchmod(fd, 0600) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
 }
 
+// A complete, flushed file under its temporary name takes the file's name.
+bool moveIntoPlace(int folder, const std::string& temp, const std::string& name) {
+    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) {
+        ::unlinkat(folder, temp.c_str(), 0);
+        return false;
+    }
+    return true;
+}
+
+enum class Outcome { Done, Failed, Unsupported };
+
 // A file that has a name only once it is complete, so that a process killed while writing
-// leaves nothing behind. Empty when the file system or a missing /proc cannot give one.
-std::optional<std::string> writeUnnamed(int folder, const std::string& name, std::string_view text,
-                                        bool& failed) {
-    UniqueFd fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+// leaves nothing behind; it is renamed at once, so little can be left between the two either.
+// Unsupported where the file system or a missing /proc cannot give one.
+Outcome writeUnnamed(int folder, const std::string& name, std::string_view text) {
+    const UniqueFd fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (!fd.valid()) {
-        return std::nullopt;
+        return Outcome::Unsupported;
     }
     if (!fillAndFlush(fd.get(), text)) {
-        failed = true;
-        return std::nullopt;
+        return Outcome::Failed;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string temp = temporaryName(name);
+        const std::string temp = temporaryName(name);
         if (::linkat(AT_FDCWD, self.c_str(), folder, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            if (::close(fd.release()) != 0) {
-                ::unlinkat(folder, temp.c_str(), 0);
-                failed = true;
-                return std::nullopt;
-            }
-            return temp;
+            return moveIntoPlace(folder, temp, name) ? Outcome::Done : Outcome::Failed;
         }
         if (errno != EEXIST) {
-            break;
+            return Outcome::Unsupported;
         }
     }
-    return std::nullopt;
+    return Outcome::Failed;
 }
 
-std::optional<std::string> writeNamed(int folder, const std::string& name, std::string_view text) {
+bool writeNamed(int folder, const std::string& name, std::string_view text) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string temp = temporaryName(name);
+        const std::string temp = temporaryName(name);
         UniqueFd fd(::openat(folder, temp.c_str(),
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd.valid() && errno == EEXIST) {
             continue;
         }
         if (!fd.valid()) {
-            return std::nullopt;
+            return false;
         }
+        // close() can be the first to report a failed write-back, so its result counts.
         if (!fillAndFlush(fd.get(), text) || ::close(fd.release()) != 0) {
             ::unlinkat(folder, temp.c_str(), 0);
-            return std::nullopt;
+            return false;
         }
-        return temp;
+        return moveIntoPlace(folder, temp, name);
     }
-    return std::nullopt;
+    return false;
 }
 
 // The file holds the old text or the new one at every moment, also across a crash.
 bool replaceWhole(const Place& place, std::string_view text) {
     const int folder = place.folder.get();
-    bool failed = false;
-    std::optional<std::string> temp = writeUnnamed(folder, place.name, text, failed);
-    if (!temp && !failed) {
-        temp = writeNamed(folder, place.name, text);
+    Outcome outcome = writeUnnamed(folder, place.name, text);
+    if (outcome == Outcome::Unsupported) {
+        outcome = writeNamed(folder, place.name, text) ? Outcome::Done : Outcome::Failed;
     }
-    if (!temp) {
-        return false;
-    }
-    if (::renameat(folder, temp->c_str(), folder, place.name.c_str()) != 0) {
-        ::unlinkat(folder, temp->c_str(), 0);
-        return false;
-    }
-    return ::fsync(folder) == 0;
+    return outcome == Outcome::Done && ::fsync(folder) == 0;
 }
 
 } // namespace
