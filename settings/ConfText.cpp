@@ -510,10 +510,12 @@ std::optional<std::string> withConfValue(std::string_view text, std::string_view
     const std::vector<Line> lines = parse(text);
     std::string out(text);
     if (const Line* line = entryOf(lines, key)) {
-        // Blanks before a comment stay with the comment.
+        // Blanks before a comment stay with it; the value reader ignores no other character.
         std::size_t end = line->contentEnd;
-        while (end > line->equals + 1 && isBlank(text[end - 1])) {
-            --end;
+        if (end < text.size() && text[end] == ';') {
+            while (end > line->equals + 1 && (text[end - 1] == ' ' || text[end - 1] == '\t')) {
+                --end;
+            }
         }
         out.replace(line->contentBegin, end - line->contentBegin,
                     entryText(line->section, key, value));

@@ -97,6 +97,8 @@ const WriteCase kWriteCases[] = {
     {"the value is changed where it stands, its comment kept",
      "; mine\n[Picker]\nsnapToWebSafe = false ; off\nother=1\n\n[Window]\nsize=2\n", kSnap, "true",
      "; mine\n[Picker]\nsnapToWebSafe=true ; off\nother=1\n\n[Window]\nsize=2\n"},
+    {"only spaces and tabs before a comment stay with it", "[S]\nk=old \t; c\nj=old\f\n", "S/j", "",
+     "[S]\nk=old \t; c\nj=\n"},
     {"a new key ends its section", "[Picker]\nother=1\n; note\n\n[Window]\nsize=2\n", kSnap,
      "false", "[Picker]\nother=1\nsnapToWebSafe=false\n; note\n\n[Window]\nsize=2\n"},
     {"a new key under a bare header", "[Picker]\n[Window]\n", kSnap, "false",
