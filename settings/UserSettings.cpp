@@ -3,9 +3,11 @@
 #include "settings/ConfText.h"
 #include "settings/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -96,13 +98,19 @@ Contents load(const Place& place) {
     return {State::Read, std::move(text)};
 }
 
+// Unique, not secret: the folder is the user's alone or sticky, and a name already taken is
+// refused by the create or the link and tried again.
 std::string temporaryName(const std::string& name) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
+    static std::atomic<uint64_t> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    uint64_t mix = (uint64_t(::getpid()) << 40) ^ uint64_t(now) ^
+                   (counter.fetch_add(1) + 1) * 0x9E3779B97F4A7C15u;
     std::string temp = "." + name + ".";
     for (int i = 0; i < 8; ++i) {
-        temp += kLetters[random() % (sizeof kLetters - 1)];
+        mix = (mix ^ (mix >> 31)) * 0xBF58476D1CE4E5B9u;
+        temp += kLetters[(mix >> 32) % (sizeof kLetters - 1)];
     }
     return temp;
 }

@@ -615,6 +615,40 @@ TEST(UserSettingsFaults, AWriteCutShortLeavesTheOldFile) {
     }
 }
 
+// Where no unnamed file can be named (no /proc here), a named one is written and renamed, and
+// a failed write takes it away again.
+TEST(UserSettingsFaults, WithoutProcANamedNewFileIsUsed) {
+    TempDir dir;
+    const fs::path file = dir / "tintwell.conf";
+    writeText(file, kOwnConf);
+    expectClean(runInChild(
+        [&](std::string& message) {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0) {
+                message = "cannot hide /proc here";
+                return kChildSkip;
+            }
+            UserSettings settings(file);
+            if (!settings.setSnapToWebSafe(true) || !settings.snapToWebSafe()) {
+                message = "not written without /proc";
+                return 1;
+            }
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (settings.setValue("Window/size", std::string(8192, 'v'))) {
+                message = "a write past the size limit reported success";
+                return 1;
+            }
+            return 0;
+        },
+        false));
+    EXPECT_EQ(textOf(file), *withConfValue(kOwnConf, kSnap, "true"));
+    EXPECT_EQ(modeOf(file), S_IFREG | 0600);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"tintwell.conf"});
+}
+
 constexpr int kKills = 200;
 constexpr int kMaxDelayMicroseconds = 20000;
 
