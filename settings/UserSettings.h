@@ -17,7 +17,10 @@
 // as defaults and is never written; nothing is ever created through a link.
 //
 // A write replaces the file whole or not at all: a new file (mode 0600) in the same folder,
-// flushed to disk, renamed over the old one, the folder flushed. Lines and sections it does not
+// flushed to disk, renamed over the old one, the folder flushed, so it needs a folder it may
+// write. Where the file system can, the new file is named only once complete, and a crash
+// between that and the rename can leave it whole as .tintwell.conf.XXXXXXXX; elsewhere a crash
+// while writing can leave it part-written under that name. Lines and sections the write does not
 // understand are kept. A file larger than kMaxFileSize, or one the user may not read, reads as
 // defaults, and a write leaves it as it is and fails: its bytes were never seen, so a rewrite
 // could only drop them. A write whose result would be larger than that fails as well.
