@@ -5,6 +5,7 @@
 #include "settings/IniFile.h"
 #include "settings/RecordKeeper.h"
 #include "settings/Settings.h"
+#include "settings/UserSettings.h"
 #include "ui/common/Fonts.h"
 #include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"

@@ -2,9 +2,9 @@
 
 #include "platform/Platform.h"
 #include "settings/IniRecord.h"
+#include "settings/UserSettings.h"
 #include "ui/common/Language.h"
 #include "ui/main/RunEnvironment.h"
-#include "ui/main/UserSettings.h"
 
 #include <QObject>
 #include <QtGui/qtguiglobal.h>

@@ -1,8 +1,10 @@
 #include "settings/IniFile.h"
 
+#include "settings/SafeFile.h"
+
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -16,83 +18,14 @@ constexpr const char* kConfigFolder = "tintwell";
 // O_NONBLOCK keeps a FIFO or device in the file's place from blocking the open.
 constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd = -1) : fd_(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-// Whoever can write a folder can put any file, link or hard link under our name in it. Root
-// and the user are trusted; a sticky folder keeps others from replacing what we made there.
-bool isSafeFolder(const struct stat& info) {
-    const uid_t user = ::geteuid();
-    if (!S_ISDIR(info.st_mode) || (info.st_uid != user && info.st_uid != 0)) {
-        return false;
-    }
-    return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (info.st_mode & S_ISVTX) != 0;
-}
-
-// A second name could be someone else's file that was linked here.
-bool isOwnPlainFile(const struct stat& info) {
-    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
-}
-
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
-}
-
-// The folder part of a path ("." when there is none) and its last component.
-std::pair<std::string, std::string> splitPath(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return {".", path};
-    }
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-int openSafeFolder(int at, const std::string& folder) {
-    UniqueFd fd(::openat(at, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !isSafeFolder(info)) {
-        return -1;
-    }
-    return fd.release();
-}
-
 // A link of the user's own is followed once, to a target that passes every check itself;
 // a link of anyone else, a dangling one or a link to a link opens nothing and creates nothing.
 int openThroughOwnLink(int folder, const std::string& name) {
-    const UniqueFd link(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat info {};
-    if (link.get() < 0 || ::fstat(link.get(), &info) != 0 || !S_ISLNK(info.st_mode) ||
-        info.st_uid != ::geteuid()) {
+    const std::optional<LinkTarget> target = followOwnLink(folder, name);
+    if (!target) {
         return -1;
     }
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlinkat(link.get(), "", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
-        return -1;
-    }
-    const auto [targetFolder, targetName] = splitPath(std::string(buffer, std::size_t(length)));
-    if (!isPlainName(targetName)) {
-        return -1;
-    }
-    const UniqueFd target(openSafeFolder(folder, targetFolder));
-    if (target.get() < 0) {
-        return -1;
-    }
-    return ::openat(target.get(), targetName.c_str(), kOpenFlags);
+    return ::openat(target->folder.get(), target->name.c_str(), kOpenFlags);
 }
 
 // Opens file read-write in place, creating it empty when missing. Every check is made on the
@@ -102,8 +35,8 @@ int openRecordFile(const std::filesystem::path& file) {
     if (!isPlainName(name)) {
         return -1;
     }
-    const UniqueFd folder(openSafeFolder(AT_FDCWD, folderPath));
-    if (folder.get() < 0) {
+    const UniqueFd folder = openSafeFolder(AT_FDCWD, folderPath);
+    if (!folder.valid()) {
         return -1;
     }
     int fd = -1;
@@ -237,12 +170,6 @@ std::filesystem::path settingsFilePath(const std::string& appDir,
     }
     const std::filesystem::path config = userConfigDir / kConfigFolder;
     // Missing parents are created private as well; a failure shows later as a failed read.
-    std::filesystem::path partial;
-    for (const auto& part : config) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            break;
-        }
-    }
+    makePrivateFolders(config);
     return config / kFileName;
 }

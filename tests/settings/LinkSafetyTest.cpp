@@ -181,57 +181,6 @@ void PrintTo(const LinkCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-struct Entry {
-    mode_t mode = 0;
-    uid_t owner = 0;
-    ino_t inode = 0;
-    nlink_t links = 0;
-    long long mtimeSeconds = 0;
-    long mtimeNanoseconds = 0;
-    Bytes content; // a file's bytes or a link's target
-    bool operator==(const Entry&) const = default;
-};
-
-using Snapshot = std::map<std::string, Entry>;
-
-Snapshot snapshot(const fs::path& base) {
-    Snapshot entries;
-    for (const auto& item : fs::recursive_directory_iterator(base)) {
-        struct stat info {};
-        if (::lstat(item.path().c_str(), &info) != 0) {
-            continue;
-        }
-        Entry entry{info.st_mode,        info.st_uid,          info.st_ino, info.st_nlink,
-                    info.st_mtim.tv_sec, info.st_mtim.tv_nsec, {}};
-        if (S_ISREG(info.st_mode)) {
-            entry.content = readBytes(item.path());
-        } else if (S_ISLNK(info.st_mode)) {
-            entry.content = text(fs::read_symlink(item.path()).string());
-        }
-        entries[item.path().lexically_relative(base).string()] = entry;
-    }
-    return entries;
-}
-
-// A time long past, with nanoseconds, on everything: any write, however quick, changes it.
-void ageEverything(const fs::path& base) {
-    constexpr timespec kLongAgo{1'000'000'000, 123'456'789};
-    const timespec times[2] = {kLongAgo, kLongAgo};
-    for (const auto& item : fs::recursive_directory_iterator(base)) {
-        ::utimensat(AT_FDCWD, item.path().c_str(), times, AT_SYMLINK_NOFOLLOW);
-    }
-}
-
-std::string hex(const Bytes& bytes) {
-    std::string out;
-    char pair[4];
-    for (const uint8_t byte : bytes) {
-        std::snprintf(pair, sizeof pair, "%02x ", byte);
-        out += pair;
-    }
-    return out;
-}
-
 void expectUnchangedBut(const Snapshot& before, const Snapshot& after, const char* written) {
     EXPECT_EQ(before.size(), after.size()) << "entries were created or removed";
     for (const auto& [name, entry] : before) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -68,6 +69,44 @@ Bytes patternTail(std::size_t size) {
         tail[i] = static_cast<uint8_t>((i * 7 + 3) % 251);
     }
     return tail;
+}
+
+Snapshot snapshot(const std::filesystem::path& base) {
+    Snapshot entries;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(base)) {
+        struct stat info {};
+        if (::lstat(item.path().c_str(), &info) != 0) {
+            continue;
+        }
+        Entry entry{info.st_mode,        info.st_uid,          info.st_ino, info.st_nlink,
+                    info.st_mtim.tv_sec, info.st_mtim.tv_nsec, {}};
+        if (S_ISREG(info.st_mode)) {
+            entry.content = readBytes(item.path());
+        } else if (S_ISLNK(info.st_mode)) {
+            const std::string target = std::filesystem::read_symlink(item.path()).string();
+            entry.content = Bytes(target.begin(), target.end());
+        }
+        entries[item.path().lexically_relative(base).string()] = entry;
+    }
+    return entries;
+}
+
+void ageEverything(const std::filesystem::path& base) {
+    constexpr timespec kLongAgo{1'000'000'000, 123'456'789};
+    const timespec times[2] = {kLongAgo, kLongAgo};
+    for (const auto& item : std::filesystem::recursive_directory_iterator(base)) {
+        ::utimensat(AT_FDCWD, item.path().c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
+}
+
+std::string hex(const Bytes& bytes) {
+    std::string out;
+    char pair[4];
+    for (const uint8_t byte : bytes) {
+        std::snprintf(pair, sizeof pair, "%02x ", byte);
+        out += pair;
+    }
+    return out;
 }
 
 ChildOutcome runInChild(const std::function<int(std::string& message)>& body, bool asNobody) {

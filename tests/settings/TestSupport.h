@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -30,6 +31,23 @@ Bytes readBytes(const std::filesystem::path& file);
 ino_t inodeOf(const std::filesystem::path& file);
 // A tail long enough to span pages, with a pattern that shows any shifted or lost byte.
 Bytes patternTail(std::size_t size);
+
+// What a folder's tree holds, entry by entry, keyed by the path relative to the folder.
+struct Entry {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    ino_t inode = 0;
+    nlink_t links = 0;
+    long long mtimeSeconds = 0;
+    long mtimeNanoseconds = 0;
+    Bytes content; // a file's bytes or a link's target
+    bool operator==(const Entry&) const = default;
+};
+using Snapshot = std::map<std::string, Entry>;
+Snapshot snapshot(const std::filesystem::path& base);
+// A time long past, with nanoseconds, on everything: any write, however quick, changes it.
+void ageEverything(const std::filesystem::path& base);
+std::string hex(const Bytes& bytes);
 
 // A child's return code that means "this cannot be tested here".
 constexpr int kChildSkip = 77;

@@ -1,7 +1,7 @@
 #include "ui/main/PageController.h"
 
 #include "platform/Platform.h"
-#include "ui/main/UserSettings.h"
+#include "settings/UserSettings.h"
 
 PageController::PageController(Platform& platform, UserSettings& userSettings, QObject* parent)
     : QObject(parent), platform_(platform), userSettings_(userSettings) {}

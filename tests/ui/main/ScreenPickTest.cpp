@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "colour/WebSafe.h"
-#include "ui/main/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <QDir>
 #include <QFile>
