@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -68,6 +69,14 @@ Bytes patternTail(std::size_t size) {
         tail[i] = static_cast<uint8_t>((i * 7 + 3) % 251);
     }
     return tail;
+}
+
+Bytes withTail(const Bytes& head, const Bytes& tail) {
+    // One allocation of the final size: growing a small vector by insert makes g++ 12 warn
+    // (-Warray-bounds) in a Release build, wrongly, about the copy into the larger buffer.
+    Bytes bytes(head.size() + tail.size());
+    std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), bytes.begin()));
+    return bytes;
 }
 
 ChildOutcome runInChild(const std::function<int(std::string& message)>& body, bool asNobody) {
