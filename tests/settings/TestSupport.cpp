@@ -18,10 +18,25 @@ namespace {
 constexpr unsigned kWatchdogSeconds = 20;
 constexpr uid_t kNobody = 65534;
 
+// The temporary folder when every folder on the way lets others search it, else /tmp: a
+// private TMPDIR (libpam-tmpdir's /tmp/user/<uid>, mktemp -d) would lock nobody out.
+std::filesystem::path tempRootNobodyReaches() {
+    const std::filesystem::path root = std::filesystem::temp_directory_path();
+    for (std::filesystem::path folder = root;; folder = folder.parent_path()) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) {
+            return "/tmp";
+        }
+        if (folder == folder.parent_path()) {
+            return root;
+        }
+    }
+}
+
 } // namespace
 
 TempDir::TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "tintwell-settings-XXXXXX");
+    std::string templ = tempRootNobodyReaches() / "tintwell-settings-XXXXXX";
     if (::mkdtemp(templ.data()) == nullptr) {
         throw std::runtime_error("mkdtemp failed");
     }
