@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 probe=$1
-wl_setup "$probe" weston Xwayland Xvfb openbox xdotool xprop timeout
+wl_setup "$probe" weston Xwayland Xvfb openbox xdotool xprop xwininfo timeout
 export QT_QPA_PLATFORM=xcb
 
 # settled_at X Y: starts the probe asked to stand at X,Y and takes the place it settles to.
