@@ -185,7 +185,11 @@ stop_xvfb() {
 wm_is_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_wm() {
-    require_tools openbox
+    require_tools openbox xdotool
+    # The first key xdotool types switches the server's keyboard to the XTEST device's keymap,
+    # and openbox drops and grabs its key bindings again on that change: an alt+F4 typed then
+    # could reach the program instead. Typed before openbox runs, that change is over.
+    xdotool key shift
     openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
     local pid=$!
     E2E_PIDS+=("$pid")
