@@ -85,9 +85,10 @@ changelog=$(zcat "$root/usr/share/doc/tintwell/changelog.Debian.gz" | head -n 1)
 [[ $changelog == "tintwell ($version-1) "* ]] ||
     fail "the Debian changelog starts '$changelog', not version $version-1"
 
-# lintian's exit status follows its --fail-on default, so its tags are read as well.
+# lintian's exit status follows its --fail-on default, so its tags are read as well. It leaves
+# a database file (mldbm-elf-*) in its temporary folder: ours, which goes.
 status=0
-report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+report=$(TMPDIR=$tmp lintian --fail-on error "$deb" 2>&1) || status=$?
 printf '%s\n' "$report"
 [ "$status" -eq 0 ] || fail "lintian exited with $status"
 ! grep -q '^E: ' <<<"$report" || fail "lintian reports errors"

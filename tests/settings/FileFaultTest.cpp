@@ -20,10 +20,7 @@ const IniRecord kRecord{0, 8, 750, 1500, 255, 1, 0, 255};
 const Bytes kRecordBytes{0x00, 0x08, 0xEE, 0x02, 0xDC, 0x05, 0xFF, 0x01, 0x00, 0xFF};
 
 Bytes recordWithTail(uint8_t fill) {
-    Bytes bytes(10, fill);
-    const Bytes tail = patternTail(300);
-    bytes.insert(bytes.end(), tail.begin(), tail.end());
-    return bytes;
+    return withTail(Bytes(10, fill), patternTail(300));
 }
 
 // The failed calls of every fault: no crash, no hang, false, a zero record, the file untouched.

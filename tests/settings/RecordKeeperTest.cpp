@@ -110,8 +110,7 @@ TEST(KeeperAtExit, WritesWhatIsPendingAndNothingElse) {
     for (const auto& c : cases) {
         TempDir dir;
         const auto file = dir / "color.ini";
-        Bytes initial = recordBytes(c.before);
-        initial.insert(initial.end(), tail.begin(), tail.end());
+        const Bytes initial = withTail(recordBytes(c.before), tail);
         writeBytes(file, initial);
 
         const pid_t pid = ::fork();

@@ -194,15 +194,14 @@ TEST(WriteIni, OverwritesTheRecordInPlaceAndKeepsTheTail) {
     TempDir dir;
     const auto file = dir / "color.ini";
     const Bytes tail = patternTail(9000);
-    Bytes original(10, 0x11);
-    original.insert(original.end(), tail.begin(), tail.end());
+    const Bytes original = withTail(Bytes(10, 0x11), tail);
     writeBytes(file, original);
     const ino_t inode = inodeOf(file);
 
     ASSERT_TRUE(WriteIni(file, makeRecord(0, 8, 750, -1500, 255, 1, 0, 255)));
 
-    Bytes expected{0x00, 0x08, 0xEE, 0x02, 0x24, 0xFA, 0xFF, 0x01, 0x00, 0xFF};
-    expected.insert(expected.end(), tail.begin(), tail.end());
+    const Bytes expected =
+        withTail({0x00, 0x08, 0xEE, 0x02, 0x24, 0xFA, 0xFF, 0x01, 0x00, 0xFF}, tail);
     EXPECT_EQ(readBytes(file), expected);
     EXPECT_EQ(inodeOf(file), inode);
 }

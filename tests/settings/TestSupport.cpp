@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,10 +19,25 @@ namespace {
 constexpr unsigned kWatchdogSeconds = 20;
 constexpr uid_t kNobody = 65534;
 
+// The temporary folder when every folder on the way lets others search it, else /tmp: a
+// private TMPDIR (libpam-tmpdir's /tmp/user/<uid>, mktemp -d) would lock nobody out.
+std::filesystem::path tempRootNobodyReaches() {
+    const std::filesystem::path root = std::filesystem::temp_directory_path();
+    for (std::filesystem::path folder = root;; folder = folder.parent_path()) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) {
+            return "/tmp";
+        }
+        if (folder == folder.parent_path()) {
+            return root;
+        }
+    }
+}
+
 } // namespace
 
 TempDir::TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "tintwell-settings-XXXXXX");
+    std::string templ = tempRootNobodyReaches() / "tintwell-settings-XXXXXX";
     if (::mkdtemp(templ.data()) == nullptr) {
         throw std::runtime_error("mkdtemp failed");
     }
@@ -107,6 +123,14 @@ std::string hex(const Bytes& bytes) {
         out += pair;
     }
     return out;
+}
+
+Bytes withTail(const Bytes& head, const Bytes& tail) {
+    // One allocation of the final size: growing a small vector by insert makes g++ 12 warn
+    // (-Warray-bounds) in a Release build, wrongly, about the copy into the larger buffer.
+    Bytes bytes(head.size() + tail.size());
+    std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), bytes.begin()));
+    return bytes;
 }
 
 ChildOutcome runInChild(const std::function<int(std::string& message)>& body, bool asNobody) {

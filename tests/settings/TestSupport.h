@@ -31,6 +31,8 @@ Bytes readBytes(const std::filesystem::path& file);
 ino_t inodeOf(const std::filesystem::path& file);
 // A tail long enough to span pages, with a pattern that shows any shifted or lost byte.
 Bytes patternTail(std::size_t size);
+// head followed by tail, such as a record and the bytes a file keeps after it.
+Bytes withTail(const Bytes& head, const Bytes& tail);
 
 // What a folder's tree holds, entry by entry, keyed by the path relative to the folder.
 struct Entry {

@@ -185,7 +185,11 @@ stop_xvfb() {
 wm_is_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_wm() {
-    require_tools openbox
+    require_tools openbox xdotool
+    # The first key xdotool types switches the server's keyboard to the XTEST device's keymap,
+    # and openbox drops and grabs its key bindings again on that change: an alt+F4 typed then
+    # could reach the program instead. Typed before openbox runs, that change is over.
+    xdotool key shift
     openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
     local pid=$!
     E2E_PIDS+=("$pid")
@@ -266,6 +270,35 @@ client_geometry() {
         /^ *Width/ { w = $2 }
         /^ *Height/ { h = $2 }
         END { printf "%d %d %d %d\n", x, y, w, h }'
+}
+
+# Prints "X Y WIDTH HEIGHT" of the window manager's window round a client, in root
+# coordinates with its border: the root's child that holds the client (the client itself
+# without a window manager).
+outer_geometry() {
+    local id=$1 parent border x y w h
+    while parent=$(xwininfo -id "$id" -tree | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+        [ -n "$parent" ] && ! xwininfo -id "$parent" | grep -q '(the root window)'; do
+        id=$parent
+    done
+    read -r x y w h < <(client_geometry "$id")
+    border=$(xwininfo -id "$id" | sed -n 's/^ *Border width: *\([0-9]*\)$/\1/p')
+    echo "$((x - border)) $((y - border)) $((w + 2 * border)) $((h + 2 * border))"
+}
+
+# Prints "LEFT,TOP,RIGHT,BOTTOM" of the frame the window manager drew round a client, as the
+# server's geometry shows it; its title bar's height follows the machine's fonts.
+drawn_frame() {
+    local cx cy cw ch ox oy ow oh
+    read -r cx cy cw ch < <(client_geometry "$1")
+    read -r ox oy ow oh < <(outer_geometry "$1")
+    echo "$((cx - ox)),$((cy - oy)),$((ox + ow - cx - cw)),$((oy + oh - cy - ch))"
+}
+
+# Prints "LEFT,TOP,RIGHT,BOTTOM" of a window's _NET_FRAME_EXTENTS, or nothing without them.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS |
+        sed -n 's/.* = *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1,\3,\2,\4/p'
 }
 
 # Prints the ids of the program's mapped windows other than the main one: its popups.

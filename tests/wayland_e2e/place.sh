@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 probe=$1
-wl_setup "$probe" weston Xwayland Xvfb openbox xdotool xprop timeout
+wl_setup "$probe" weston Xwayland Xvfb openbox xdotool xprop xwininfo timeout
 export QT_QPA_PLATFORM=xcb
 
 # settled_at X Y: starts the probe asked to stand at X,Y and takes the place it settles to.
@@ -27,7 +27,14 @@ start_xvfb 24
 start_wm
 settled_at 300 200
 [ "$(field "$SETTLED" outer)" = 300,200 ] || fail "openbox: the place read is not 300,200: $SETTLED"
-[ "$(field "$SETTLED" frame)" = 1,20,1,1 ] || fail "openbox: unexpected frame: $SETTLED"
+probe_window=$(mapped_titled Probe | head -n 1)
+[ -n "$probe_window" ] || fail "openbox: no window titled Probe is mapped"
+read -r ox oy _ _ < <(outer_geometry "$probe_window")
+[ "$ox,$oy" = 300,200 ] || fail "openbox put its frame at $ox,$oy, not 300,200"
+drawn=$(drawn_frame "$probe_window")
+[ "$(frame_extents "$probe_window")" = "$drawn" ] ||
+    fail "openbox: _NET_FRAME_EXTENTS $(frame_extents "$probe_window") are not the frame drawn, $drawn"
+[ "$(field "$SETTLED" frame)" = "$drawn" ] || fail "openbox: not the frame drawn, $drawn: $SETTLED"
 quit_probe
 stop_xvfb
 unset DISPLAY

@@ -186,6 +186,8 @@ focus_loss)
     xdotool windowfocus --sync "$PK_WINDOW"
     pick 1
     expect_grabbed
+    # The loupe first: only a loupe that was seen can be seen to go.
+    expect 'loupe shown 0x[0-9a-f]+'
     root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
     xdotool windowfocus "$root"
     expect "cancelled 1"

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -276,13 +276,44 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// A fresh folder in the temporary folder, removed with everything in it. std::filesystem takes
+// names as bytes: QTemporaryDir cannot remove a name that is not UTF-8, and leaves it behind.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string name = std::filesystem::temp_directory_path() / "ui_main_test-XXXXXX";
+        if (::mkdtemp(name.data())) {
+            path_ = name;
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) {
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+
+    bool isValid() const { return !path_.empty(); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 // The program with a user configuration folder of the test's own.
 class SnapOption : public ScreenPick {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        config = std::filesystem::path(folder.path().toStdString()) / "config";
+        config = folder.path() / "config";
         startWith(config);
+    }
+    // The program ends while its folder is still there to write to.
+    void TearDown() override {
+        program.reset();
+        window = nullptr;
     }
     void startWith(const std::filesystem::path& configDirectory) {
         program.reset();
@@ -295,7 +326,7 @@ protected:
     }
     std::filesystem::path confFile() const { return config / "tintwell" / "tintwell.conf"; }
 
-    QTemporaryDir folder;
+    ScratchFolder folder;
     std::filesystem::path config;
 };
 
@@ -356,8 +387,7 @@ TEST_F(SnapOption, MissingUnreadableOrGarbledFilesGiveTheDefault) {
 }
 
 TEST_F(SnapOption, KeepsToAFolderWhoseNameIsNotUtf8) {
-    const std::filesystem::path raw =
-        std::filesystem::path(folder.path().toStdString()) / "c\xff\xfeg";
+    const std::filesystem::path raw = folder.path() / "c\xff\xfeg";
     startWith(raw);
     openMenu();
     ui().MnuWebSafe->trigger();
