@@ -4,6 +4,7 @@
 #include "platform/ScreenPicker.h"
 #include "ui/common/Fonts.h"
 #include "ui/controls/BuiltInPicture.h"
+#include "ui/controls/FramePacer.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/ContrastText.h"
@@ -126,6 +127,16 @@ frmmain::frmmain(Platform& platform, const RunEnvironment& environment, PageCont
     setWindowIcon(icon);
     createMenu();
     connectHandlers();
+    // A dragged bar can change the page a thousand times a second; the window is drawn at
+    // the display's rate, the last change within a frame.
+    pacer_ = new FramePacer(this);
+    connect(pacer_, &FramePacer::frameDrawn, this, [this] {
+        if (backgroundToShow_) {
+            const int32_t colour = *backgroundToShow_;
+            backgroundToShow_.reset();
+            Q_EMIT backgroundRepainted(colour);
+        }
+    });
     const frmmainControls& controls = *this;
     keyboard_ = std::make_unique<KeyboardAccess>(*this, controls);
     describeForAccessibility(*this, controls);
@@ -409,7 +420,7 @@ void frmmain::ShowStrip() {
 
 void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
     strip_->RepaintBackground(colour, step);
-    Q_EMIT backgroundRepainted(colour);
+    backgroundToShow_ = colour;
 }
 
 void frmmain::updateContrast() {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class FramePacer;
 class KeyboardAccess;
 class PageController;
 class Platform;
@@ -69,7 +70,8 @@ public:
     QString codeCaption(int label) const;
 
 Q_SIGNALS:
-    // Raised after every repaint of the background, for tests and benchmarks.
+    // Raised once a frame has drawn the background's latest repaint, for tests and benchmarks:
+    // once for all the repaints one frame takes in.
     void backgroundRepainted(int32_t colour);
     // The window unloads: start-up's shutdown sequence runs.
     void unloading();
@@ -135,6 +137,9 @@ private:
     std::unique_ptr<PaletteStrip> strip_;
     std::unique_ptr<KeyboardAccess> keyboard_;
     std::unique_ptr<ScreenPicker> screenPicker_;
+    FramePacer* pacer_ = nullptr;
+    // A repaint of the background that no frame has drawn yet.
+    std::optional<int32_t> backgroundToShow_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
     bool shownOnce_ = false;

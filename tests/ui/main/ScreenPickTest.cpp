@@ -117,6 +117,7 @@ TEST_F(ScreenPick, SnappedPicksDoWhatAStripPickOfTheSwatchDoes) {
             selectRole(pick.role);
         }
         pressStrip(12, swatchRow(k), pick.role < 0 ? Qt::LeftButton : Qt::RightButton);
+        ASSERT_TRUE(nextFrame());
         const QStringList strip = state();
 
         start();
@@ -128,8 +129,10 @@ TEST_F(ScreenPick, SnappedPicksDoWhatAStripPickOfTheSwatchDoes) {
             ui().MnuPickBack->trigger();
         }
         ASSERT_TRUE(picker().pick(pick.colour));
+        ASSERT_TRUE(nextFrame());
         EXPECT_EQ(state(), strip);
         EXPECT_EQ(screenRepaints.count(), stripRepaints.count());
+        EXPECT_EQ(screenRepaints.count(), pick.role < 0 ? 1 : 0);
     }
 }
 
@@ -145,6 +148,7 @@ TEST_F(ScreenPick, UnsnappedPicksTakeTheExactColourWithAnExactEntry) {
     EXPECT_EQ(ui().picmain[0]->backColor(), k123456);
     EXPECT_EQ(ui().picmain[1]->backColor(), k123456);
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 79, 34}));
+    ASSERT_TRUE(nextFrame());
     EXPECT_EQ(repaints.count(), 1) << "the armed bars ran the colour update";
 
     selectRole(1);
