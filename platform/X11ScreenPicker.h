@@ -3,6 +3,7 @@
 #include "platform/ScreenPicker.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<PickerLoupe> loupe_;
     QTimer grabTimer_;
     QTimer loupeTimer_;
+    QElapsedTimer loupeDrawn_;
     std::vector<uint8_t> escapeKeycodes_;
     uint32_t cursor_ = 0;
     bool running_ = false;
