@@ -9,16 +9,19 @@
 //       paints every root pixel in the colour that names its place (red x mod 256, green
 //       y mod 256, blue (x / 256) * 16 + y / 256), so a magnified pixel tells where it was read
 //
-//   loupe --loupe WINDOW --pid PID [--at X,Y] [--singles N] [--pause MS] [--rate HZ]
-//         [--seconds S]
+//   loupe --loupe WINDOW --pid PID --at X,Y [--singles N] [--pause MS] [--rate HZ]
+//         [--seconds S] [--bursts B]
 //       WINDOW is the picker's loupe, shown beside the pointer while a pick runs, over a root
-//       painted by paint-root. First N single motions of one pixel, each after a pause of MS
-//       (100), each timed from the motion to the moment the loupe's centre shows the pixel
-//       under the new place (a damage inside the loupe, then the centre read back from the
-//       screen); then a stream of motions at HZ (1000) for S seconds (1), its loupe updates
-//       counted (the loupe's moves) and its last motion timed the same way. Prints
+//       painted by paint-root. First N (60) single motions of one pixel, each after a pause of
+//       MS (100), each timed from the motion to the moment the loupe's centre shows the pixel
+//       under the new place (the loupe's damage at its new place, then its centre read back
+//       from the screen); then a stream of motions at HZ (1000) for S seconds (1), its loupe
+//       updates counted (the loupe's moves) and the program's CPU over it; then B (12) bursts
+//       of 20 to 200 motions at HZ after pauses of MS, each timed from its last motion to
+//       shown. Prints
 //         single_median_ms single_p90_ms single_max_ms singles stream_motions stream_seconds
-//         stream_updates updates_per_s stream_cpu_ms stream_core_pct stream_last_ms
+//         stream_updates updates_per_s stream_cpu_ms stream_core_pct bursts last_ms
+//         last_max_ms
 //
 //   drag --window WINDOW --pid PID --press X,Y --probe X,Y,W,H [--swing PX] [--rate HZ]
 //        [--seconds S] [--bursts N] [--server-pid PID]
@@ -328,6 +331,7 @@ int loupe(Display& display, const Options& options) {
     const double pauseMs = options.number("pause", 100);
     const double rate = options.number("rate", 1000);
     const double seconds = options.number("seconds", 1);
+    const int bursts = int(options.number("bursts", 12));
     if (!display.watchDamage()) {
         return 1;
     }
@@ -355,7 +359,8 @@ int loupe(Display& display, const Options& options) {
         bool fresh = false;
         while (Clock::now() < deadline) {
             auto onDamage = [&](const Damage& damage) {
-                if (damage.area.intersects(place)) {
+                // The loupe's move and its drawing there; not a drawing of an earlier place.
+                if (damage.area.x == place.x && damage.area.y == place.y) {
                     last = damage.at;
                     fresh = true;
                 }
@@ -418,13 +423,38 @@ int loupe(Display& display, const Options& options) {
     }
     const double cpu = cpuMs(pid) - cpuBefore;
     const double wall = msBetween(start, *last);
+    const int updates = moves;
+
+    // Bursts of 20 to 200 motions after pauses, their lengths spread so their last motions fall
+    // anywhere in a frame: the last motion to shown.
+    std::vector<double> lasts;
+    uint32_t seed = 2654435761u;
+    for (int burst = 0; burst < bursts; ++burst) {
+        display.pump(Clock::now() + std::chrono::microseconds(long(pauseMs * 1000)), ignore,
+                     onOther);
+        seed = seed * 1664525u + 1013904223u;
+        const int count = 20 + int((seed >> 8) % 181);
+        const Clock::time_point from = Clock::now();
+        Clock::time_point sent = from;
+        for (int i = 0; i < count; ++i) {
+            display.pump(from + std::chrono::microseconds(long(1e6 * i / rate)), ignore, onOther);
+            x += (i / 16) % 2 ? -1 : 1;
+            sent = Clock::now();
+            display.motion(x, y);
+        }
+        if (const auto when = shown(x, y, sent)) {
+            lasts.push_back(msBetween(sent, *when));
+        }
+    }
     std::printf("single_median_ms=%.3f single_p90_ms=%.3f single_max_ms=%.3f singles=%d "
                 "stream_motions=%d stream_seconds=%.3f stream_updates=%d updates_per_s=%.1f "
-                "stream_cpu_ms=%.1f stream_core_pct=%.2f stream_last_ms=%.3f\n",
+                "stream_cpu_ms=%.1f stream_core_pct=%.2f bursts=%zu last_ms=%.3f "
+                "last_max_ms=%.3f\n",
                 median(latencies), percentile(latencies, 0.9),
                 *std::max_element(latencies.begin(), latencies.end()), singles, motions,
-                wall / 1000, moves, moves / (wall / 1000), cpu, 100 * cpu / wall,
-                msBetween(lastSent, *last));
+                wall / 1000, updates, updates / (wall / 1000), cpu, 100 * cpu / wall, lasts.size(),
+                median(lasts),
+                lasts.empty() ? -1.0 : *std::max_element(lasts.begin(), lasts.end()));
     return 0;
 }
 
