@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -51,6 +52,11 @@ void FramePacer::drawNow() {
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::UpdateRequest || passing_) {
+        return false;
+    }
+    // Before the window is on the screen nothing is drawn, and the first frame owes no wait to
+    // the beat of a drawing nobody saw.
+    if (!window_->windowHandle() || !window_->windowHandle()->isExposed()) {
         return false;
     }
     const qint64 left = frameEnd_ - clock_.nsecsElapsed();
