@@ -19,15 +19,26 @@ QString contrastGradeText(ContrastGrade grade) {
     return QCoreApplication::translate("ContrastText", "不足");
 }
 
-QString contrastReadout(double ratio, int lightnessContrast) {
-    const int tenths = contrastTenths(ratio);
+ContrastFigures contrastFigures(double ratio, int lightnessContrast) {
+    return {contrastTenths(ratio), contrastGrade(ratio), lightnessContrast};
+}
+
+ContrastFigures contrastFigures(int32_t text, int32_t background) {
+    return contrastFigures(contrastRatio(text, background),
+                           apcaRoundedLc(apcaLightnessContrast(text, background)));
+}
+
+QString contrastReadout(const ContrastFigures& figures) {
     //: %1.%2 the WCAG 2 contrast ratio, %3 its grade, %4 the APCA lightness contrast
     return QCoreApplication::translate("ContrastText", "コントラスト比 %1.%2:1 (%3) / APCA Lc %4")
-        .arg(QString::number(tenths / 10), QString::number(tenths % 10),
-             contrastGradeText(contrastGrade(ratio)), QString::number(lightnessContrast));
+        .arg(QString::number(figures.tenths / 10), QString::number(figures.tenths % 10),
+             contrastGradeText(figures.grade), QString::number(figures.lightnessContrast));
+}
+
+QString contrastReadout(double ratio, int lightnessContrast) {
+    return contrastReadout(contrastFigures(ratio, lightnessContrast));
 }
 
 QString contrastTooltip(int32_t text, int32_t background) {
-    return contrastReadout(contrastRatio(text, background),
-                           apcaRoundedLc(apcaLightnessContrast(text, background)));
+    return contrastReadout(contrastFigures(text, background));
 }

@@ -426,9 +426,17 @@ void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
 void frmmain::updateContrast() {
     const int32_t background = picmain[1]->backColor();
     for (int i = 0; i < 4; ++i) {
-        lblmoji[i]->setToolTip(contrastTooltip(lblmoji[i]->foreColor(), background));
+        // A dragged bar changes the pair at every step, the figures shown far less often.
+        const ContrastFigures figures = contrastFigures(lblmoji[i]->foreColor(), background);
+        if (contrastShown_[size_t(i)] != figures) {
+            lblmoji[i]->setToolTip(contrastReadout(figures));
+            contrastShown_[size_t(i)] = figures;
+        }
     }
-    lblcolor[1]->setToolTip(lblmoji[controller_.page().MojiIndex()]->toolTip());
+    const QString selected = lblmoji[controller_.page().MojiIndex()]->toolTip();
+    if (lblcolor[1]->toolTip() != selected) {
+        lblcolor[1]->setToolTip(selected);
+    }
 }
 
 void frmmain::render(const PageChange& change) {

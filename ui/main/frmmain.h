@@ -6,6 +6,7 @@
 #include "ui/controls/ListBox.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/ScrollBar.h"
+#include "ui/main/ContrastText.h"
 #include "ui/main/PaletteStrip.h"
 #include "ui/main/frmmainControls.h"
 
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -138,6 +140,8 @@ private:
     std::unique_ptr<KeyboardAccess> keyboard_;
     std::unique_ptr<ScreenPicker> screenPicker_;
     FramePacer* pacer_ = nullptr;
+    // The contrast figures each sample's tooltip reads.
+    std::array<std::optional<ContrastFigures>, 4> contrastShown_;
     // A repaint of the background that no frame has drawn yet.
     std::optional<int32_t> backgroundToShow_;
     QMenu* popup_ = nullptr;
