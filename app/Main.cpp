@@ -6,6 +6,7 @@
 #include "platform/ActivationRequest.h"
 #include "platform/DisplayBackend.h"
 #include "platform/DisplayConnection.h"
+#include "platform/OneHeap.h"
 #include "platform/PlatformChoice.h"
 #include "platform/PlatformFactory.h"
 #include "platform/ProgramInfo.h"
@@ -18,6 +19,7 @@
 #include <memory>
 
 int Main(int argc, char** argv) {
+    useOneHeap();
     // The locale chooses the language of --help and of the window alike.
     const Language language = systemLanguage();
     // Answered before any window, connection or file is opened.
