@@ -28,11 +28,36 @@ ContrastFigures contrastFigures(int32_t text, int32_t background) {
                            apcaRoundedLc(apcaLightnessContrast(text, background)));
 }
 
-QString contrastReadout(const ContrastFigures& figures) {
+ContrastWords ContrastWords::current() {
     //: %1.%2 the WCAG 2 contrast ratio, %3 its grade, %4 the APCA lightness contrast
-    return QCoreApplication::translate("ContrastText", "コントラスト比 %1.%2:1 (%3) / APCA Lc %4")
-        .arg(QString::number(figures.tenths / 10), QString::number(figures.tenths % 10),
-             contrastGradeText(figures.grade), QString::number(figures.lightnessContrast));
+    return {QCoreApplication::translate("ContrastText", "コントラスト比 %1.%2:1 (%3) / APCA Lc %4"),
+            {contrastGradeText(ContrastGrade::AAA), contrastGradeText(ContrastGrade::AA),
+             contrastGradeText(ContrastGrade::AALargeText),
+             contrastGradeText(ContrastGrade::Insufficient)}};
+}
+
+QString contrastReadout(const ContrastFigures& figures, const ContrastWords& words) {
+    std::size_t grade = 3;
+    switch (figures.grade) {
+    case ContrastGrade::AAA:
+        grade = 0;
+        break;
+    case ContrastGrade::AA:
+        grade = 1;
+        break;
+    case ContrastGrade::AALargeText:
+        grade = 2;
+        break;
+    case ContrastGrade::Insufficient:
+        break;
+    }
+    return words.readout.arg(QString::number(figures.tenths / 10),
+                             QString::number(figures.tenths % 10), words.grades[grade],
+                             QString::number(figures.lightnessContrast));
+}
+
+QString contrastReadout(const ContrastFigures& figures) {
+    return contrastReadout(figures, ContrastWords::current());
 }
 
 QString contrastReadout(double ratio, int lightnessContrast) {

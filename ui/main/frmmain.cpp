@@ -429,7 +429,7 @@ void frmmain::updateContrast() {
         // A dragged bar changes the pair at every step, the figures shown far less often.
         const ContrastFigures figures = contrastFigures(lblmoji[i]->foreColor(), background);
         if (contrastShown_[size_t(i)] != figures) {
-            lblmoji[i]->setToolTip(contrastReadout(figures));
+            lblmoji[i]->setToolTip(contrastReadout(figures, contrastWords_));
             contrastShown_[size_t(i)] = figures;
         }
     }

@@ -140,8 +140,9 @@ private:
     std::unique_ptr<KeyboardAccess> keyboard_;
     std::unique_ptr<ScreenPicker> screenPicker_;
     FramePacer* pacer_ = nullptr;
-    // The contrast figures each sample's tooltip reads.
+    // The contrast figures each sample's tooltip reads, in words looked up as the window is made.
     std::array<std::optional<ContrastFigures>, 4> contrastShown_;
+    const ContrastWords contrastWords_ = ContrastWords::current();
     // A repaint of the background that no frame has drawn yet.
     std::optional<int32_t> backgroundToShow_;
     QMenu* popup_ = nullptr;
