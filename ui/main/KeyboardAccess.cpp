@@ -270,22 +270,30 @@ bool KeyboardAccess::stripKey(const QKeyEvent& key) {
     }
 }
 
-// The samples behave as one group of radio buttons: arrows move among them, round the ends.
+// The samples behave as one group of radio buttons: arrows move among them, round the ends, and
+// select the role they reach, as a click on it does.
 bool KeyboardAccess::sampleKey(int index, const QKeyEvent& key) {
     if (modifiersOf(key) != Qt::NoModifier) {
         return false;
     }
+    int next = -1;
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        controls_.lblmoji[(index + 3) % 4]->setFocus(Qt::OtherFocusReason);
-        return true;
+        next = (index + 3) % 4;
+        break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        controls_.lblmoji[(index + 1) % 4]->setFocus(Qt::OtherFocusReason);
-        return true;
+        next = (index + 1) % 4;
+        break;
     default:
         break;
+    }
+    if (next >= 0) {
+        // Selected first, so that the focus arrives on a checked button.
+        window_.controller().selectRole(next);
+        controls_.lblmoji[next]->setFocus(Qt::OtherFocusReason);
+        return true;
     }
     if (isActivation(key)) {
         window_.controller().selectRole(index);
