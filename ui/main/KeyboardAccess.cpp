@@ -7,8 +7,12 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -135,8 +139,34 @@ void KeyboardAccess::openPopupAtFocus() {
     menu->popup(control->mapToGlobal(place));
     // Opened from the keyboard, a menu has no current item, so Return would do nothing; the
     // Down key a user would press makes the first item current without opening its submenu.
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(menu, &down);
+    // Only once the menu has the input focus: the desktop's focus moving to it tells screen
+    // readers the main window is active again, which said after the item would read as if
+    // the menu had closed.
+    QPointer<QMenu> opened(menu);
+    auto makeCurrent = [opened] {
+        if (opened && opened->isVisible() && !opened->activeAction()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(opened, &down);
+        }
+    };
+    if (QGuiApplication::focusWindow() == menu->windowHandle()) {
+        makeCurrent();
+        return;
+    }
+    auto* waiting = new QObject(menu);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting,
+            [waiting, opened, makeCurrent](QWindow* focused) {
+                if (opened && focused == opened->windowHandle()) {
+                    // After the activation has been told.
+                    QTimer::singleShot(0, opened, makeCurrent);
+                    waiting->deleteLater();
+                }
+            });
+    // A desktop that never moves its focus to a menu.
+    QTimer::singleShot(kMenuFocusWaitMs, waiting, [waiting, makeCurrent] {
+        makeCurrent();
+        waiting->deleteLater();
+    });
 }
 
 // Not visibleRegion(): that leaves out opaque children, and the strip's surface is one.

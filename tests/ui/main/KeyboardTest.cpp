@@ -417,8 +417,9 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
         EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup()) << name.toStdString();
         const QPoint place = control->mapToGlobal(keys().markRect(control).center());
         EXPECT_EQ(window->MnuPopup()->pos(), place) << name.toStdString();
-        // The first item is current, so Return works at once; its submenu is not open yet.
-        EXPECT_EQ(window->MnuPopup()->activeAction(), window->MnuPopup()->actions().first());
+        // The first item becomes current, so Return works; its submenu is not open yet.
+        QTRY_COMPARE_WITH_TIMEOUT(window->MnuPopup()->activeAction(),
+                                  window->MnuPopup()->actions().first(), 2000);
         EXPECT_FALSE(window->MnuSetting()->isVisible());
         QTest::keyClick(window->MnuPopup(), Qt::Key_Escape);
         EXPECT_FALSE(window->MnuPopup()->isVisible()) << name.toStdString();
@@ -429,6 +430,7 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
 TEST_F(Keyboard, ReturnInTheKeyboardMenuChoosesAnOption) {
     const bool tagOn = ui().MnuTag->isChecked();
     press(Qt::Key_Menu);
+    QTRY_VERIFY_WITH_TIMEOUT(window->MnuPopup()->activeAction(), 2000);
     QTest::keyClick(window->MnuPopup(), Qt::Key_Return);
     ASSERT_TRUE(window->MnuSetting()->isVisible());
     EXPECT_EQ(window->MnuSetting()->activeAction(), ui().MnuTag);
