@@ -11,6 +11,8 @@ PR_SET_NAME = 15
 
 def main():
     (debug_path,) = sys.argv[1:]
+    # This folder's own scripts must not hide Orca's package.
+    sys.path = [entry for entry in sys.path[1:]]
     ctypes.CDLL(None).prctl(PR_SET_NAME, b"tintwell-sr", 0, 0, 0)
     from orca import debug
 
