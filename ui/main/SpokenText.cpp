@@ -9,9 +9,9 @@
 
 namespace {
 
-QString tr(const char* text, const char* disambiguation = nullptr) {
-    return QCoreApplication::translate("SpokenText", text, disambiguation);
-}
+struct SpokenText {
+    Q_DECLARE_TR_FUNCTIONS(SpokenText)
+};
 
 // Codes are spoken in capitals whatever case the labels show.
 QString spokenCode(const std::string& code) {
@@ -22,7 +22,7 @@ QString ratioWords(int32_t text, int32_t background) {
     const double ratio = contrastRatio(text, background);
     const int tenths = contrastTenths(ratio);
     //: %1.%2 the WCAG 2 contrast ratio, %3 its grade
-    return tr("コントラスト比 %1.%2:1 (%3)")
+    return SpokenText::tr("コントラスト比 %1.%2:1 (%3)")
         .arg(QString::number(tenths / 10), QString::number(tenths % 10),
              contrastGradeText(contrastGrade(ratio)));
 }
@@ -31,7 +31,7 @@ QString ratioWords(int32_t text, int32_t background) {
 
 QString targetWord(Target target) {
     if (target == Target::Background) {
-        return tr("背景", "pick target");
+        return SpokenText::tr("背景", "pick target");
     }
     return QString::fromLatin1(kRoleNames[size_t(roleOf(target))]);
 }
@@ -41,27 +41,27 @@ QString pickSpoken(Target target, const std::string& code, int role, int32_t rol
     const QString contrast = ratioWords(roleColour, background);
     if (target == Target::Background) {
         //: %1 the background's code, %2 the selected role, %3 its contrast on the background
-        return tr("背景 #%1、%2の%3")
+        return SpokenText::tr("背景 #%1、%2の%3")
             .arg(spokenCode(code).mid(1), QString::fromLatin1(kRoleNames[size_t(role)]), contrast);
     }
     //: %1 the role, %2 its code, %3 its contrast on the background
-    return tr("%1 #%2、%3").arg(targetWord(target), spokenCode(code).mid(1), contrast);
+    return SpokenText::tr("%1 #%2、%3").arg(targetWord(target), spokenCode(code).mid(1), contrast);
 }
 
 QString barSpoken(int bar, int value, const std::string& code) {
     switch (bar % 3) {
     case 0:
         //: %1 the hue in degrees, %2 the resulting colour code
-        return tr("色相 %1度、#%2").arg(value).arg(spokenCode(code).mid(1));
+        return SpokenText::tr("色相 %1度、#%2").arg(value).arg(spokenCode(code).mid(1));
     case 1:
-        return tr("彩度 %1パーセント、#%2").arg(value).arg(spokenCode(code).mid(1));
+        return SpokenText::tr("彩度 %1パーセント、#%2").arg(value).arg(spokenCode(code).mid(1));
     default:
-        return tr("明度 %1パーセント、#%2").arg(value).arg(spokenCode(code).mid(1));
+        return SpokenText::tr("明度 %1パーセント、#%2").arg(value).arg(spokenCode(code).mid(1));
     }
 }
 
 QString barRangeSpoken(int bar) {
-    return bar % 3 == 0 ? tr("0〜360度") : tr("0〜100パーセント");
+    return bar % 3 == 0 ? SpokenText::tr("0〜360度") : SpokenText::tr("0〜100パーセント");
 }
 
 QString copySpoken(const QString& copied) {
@@ -70,7 +70,7 @@ QString copySpoken(const QString& copied) {
         shown = shown.left(kSpokenCopyLength) + QStringLiteral("…");
     }
     //: %1 the copied text, cut when long
-    return tr("コピーしました: %1").arg(shown);
+    return SpokenText::tr("コピーしました: %1").arg(shown);
 }
 
 QString historyEntrySpoken(const std::string& entry) {
@@ -82,17 +82,20 @@ QString historyEntrySpoken(const std::string& entry) {
     const QString code = QString::fromStdString(entry.substr(0, 6));
     if (read->exactColour) {
         //: %1 the target, %2 the exact colour's code
-        return tr("%1 #%2、正確な色").arg(targetWord(*target), code);
+        return SpokenText::tr("%1 #%2、正確な色").arg(targetWord(*target), code);
     }
     //: %1 the target, %2 the code, %3 the swatch's number in the palette, from 1
-    return tr("%1 #%2、パレット %3番").arg(targetWord(*target), code).arg(read->index + 1);
+    return SpokenText::tr("%1 #%2、パレット %3番")
+        .arg(targetWord(*target), code)
+        .arg(read->index + 1);
 }
 
 QString historyPositionSpoken(int row, int count) {
     //: %1 the entry's place from 1, %2 the number of entries
-    return tr("%2件中%1番目").arg(row + 1).arg(count);
+    return SpokenText::tr("%2件中%1番目").arg(row + 1).arg(count);
 }
 
 QString screenColourSpoken(int32_t colour) {
-    return tr("ポインターの下 #%1").arg(QString::fromStdString(colourFields(colour).code));
+    return SpokenText::tr("ポインターの下 #%1")
+        .arg(QString::fromStdString(colourFields(colour).code));
 }
