@@ -73,6 +73,12 @@ KeyboardAccess::KeyboardAccess(frmmain& window, const frmmainControls& controls)
             updateMark();
         }
     });
+    // A new background changes what a sample's mark lies on.
+    connect(&window_.controller(), &PageController::changed, this, [this] {
+        if (keyboardUsed_) {
+            updateMark();
+        }
+    });
     strip()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -204,7 +210,27 @@ void KeyboardAccess::updateMark() {
         mark_->unmark();
         return;
     }
-    mark_->mark(focused, markRect(focused));
+    mark_->mark(focused, markRect(focused), colourBeneathMark(focused));
+}
+
+// The colour the mark lies on: the swatch's, the page's under a sample, the list's or a code
+// label's ground, the bar's face.
+QColor KeyboardAccess::colourBeneathMark(const QWidget* control) const {
+    auto fromValue = [](int32_t value) {
+        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    };
+    if (control == strip()) {
+        return fromValue(paletteFields(PaletteRecord(int16_t(cursor_))).value);
+    }
+    for (const Label* sample : controls_.lblmoji) {
+        if (control == sample) {
+            return fromValue(window_.controller().page().background().value());
+        }
+    }
+    if (isHistory(control) || qobject_cast<const Label*>(control)) {
+        return control->palette().color(QPalette::Base);
+    }
+    return control->palette().color(QPalette::Button);
 }
 
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {

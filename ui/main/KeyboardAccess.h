@@ -64,6 +64,7 @@ private:
     bool codeKey(int index, const QKeyEvent& key);
     bool historyKey(const QKeyEvent& key);
     void updateMark();
+    QColor colourBeneathMark(const QWidget* control) const;
     QWidget* strip() const;
     bool isHistory(const QWidget* control) const;
     void adoptHistoryView(QListWidget* view);

@@ -258,6 +258,32 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceAKeyIsPressedAndOnlyInsideTheSwatch) {
         << "the strip keeps a mark after the focus left it";
 }
 
+// Two pixels wide, black on light colours and white on dark ones.
+TEST_F(Keyboard, TheMarkIsTwoPixelsInTheColourThatStandsOutMost) {
+    const struct {
+        int swatch;
+        QRgb mark;
+    } cases[] = {{0, qRgb(255, 255, 255)}, {215, qRgb(0, 0, 0)},      {5, qRgb(255, 255, 255)},
+                 {30, qRgb(0, 0, 0)},      {36, qRgb(255, 255, 255)}, {180, qRgb(0, 0, 0)}};
+    press(Qt::Key_Home);
+    for (const auto& c : cases) {
+        keys().moveSwatchCursor(c.swatch);
+        ASSERT_EQ(keys().focusMark().markedControl(), ui().picmain[1]);
+        EXPECT_EQ(keys().focusMark().colour().rgb(), c.mark) << "swatch " << c.swatch;
+        const QImage drawn = const_cast<FocusMark&>(keys().focusMark()).grab().toImage();
+        const int middle = drawn.height() / 2;
+        for (int x : {0, 1, drawn.width() - 2, drawn.width() - 1}) {
+            EXPECT_EQ(drawn.pixel(x, middle), c.mark) << "swatch " << c.swatch << " column " << x;
+        }
+    }
+    // On a sample it stands out from the page.
+    pressStrip(12, swatchRow(0));
+    ui().lblmoji[0]->setFocus();
+    EXPECT_EQ(keys().focusMark().colour().rgb(), qRgb(255, 255, 255));
+    pressStrip(12, swatchRow(215));
+    EXPECT_EQ(keys().focusMark().colour().rgb(), qRgb(0, 0, 0)) << "follows the background";
+}
+
 TEST_F(Keyboard, TheMarkFollowsTheFocusIntoEveryControl) {
     press(Qt::Key_Shift);
     for (QWidget* control : tabOrder()) {
