@@ -6,10 +6,12 @@
 #include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/main/Accessibility.h"
+#include "ui/main/Announcer.h"
 #include "ui/main/ContrastText.h"
 #include "ui/main/KeyboardAccess.h"
 #include "ui/main/PageController.h"
 #include "ui/main/RunEnvironment.h"
+#include "ui/main/SpokenText.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -128,6 +130,7 @@ frmmain::frmmain(Platform& platform, const RunEnvironment& environment, PageCont
     connectHandlers();
     const frmmainControls& controls = *this;
     keyboard_ = std::make_unique<KeyboardAccess>(*this, controls);
+    announcer_ = std::make_unique<Announcer>(*this, controls);
     describeForAccessibility(*this, controls);
     updateContrast();
 }
@@ -476,15 +479,19 @@ void frmmain::renderBars(int group) {
     }
 }
 
+// Screen readers read each entry in words, with its place in the list.
 void frmmain::renderHistory() {
     const std::vector<std::string>& entries = controller_.page().history();
-    for (int i = 0; i < int(entries.size()); ++i) {
+    const int count = int(entries.size());
+    for (int i = 0; i < count; ++i) {
         const QString entry = QString::fromStdString(entries[size_t(i)]);
         if (i >= Lstcolor->listCount()) {
             Lstcolor->addItem(entry);
         } else if (Lstcolor->list(i) != entry) {
             Lstcolor->setList(i, entry);
         }
+        Lstcolor->setListAccessibleText(i, historyEntrySpoken(entries[size_t(i)]),
+                                        historyPositionSpoken(i, count));
     }
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class KeyboardAccess;
 class PageController;
 class Platform;
@@ -54,6 +55,9 @@ public:
     PageController& controller() const { return controller_; }
     // Focus order, keys and the focus mark.
     KeyboardAccess& keyboard() const { return *keyboard_; }
+    // What screen readers are told of each action.
+    Announcer& announcer() const { return *announcer_; }
+    bool hasAnnouncer() const { return announcer_ != nullptr; }
 
     // The popup menu and its 設定 submenu, made when first wanted: the first frame shows neither.
     QMenu* MnuPopup();
@@ -134,6 +138,7 @@ private:
     // Built once the controls they work on exist.
     std::unique_ptr<PaletteStrip> strip_;
     std::unique_ptr<KeyboardAccess> keyboard_;
+    std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<ScreenPicker> screenPicker_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
