@@ -5,6 +5,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/MouseButton.h"
+#include "ui/controls/TransientNote.h"
 #include "ui/main/Accessibility.h"
 #include "ui/main/Announcer.h"
 #include "ui/main/ContrastText.h"
@@ -339,6 +340,7 @@ void frmmain::connectHandlers() {
     connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
     connect(&controller_, &PageController::changed, this, &frmmain::render);
     connect(&controller_, &PageController::optionsChanged, this, &frmmain::renderOptions);
+    connect(&controller_, &PageController::copied, this, &frmmain::showCopyNote);
 }
 
 // The load: the samples and the selected role as the page starts; the codes come later.
@@ -503,6 +505,19 @@ void frmmain::renderOptions() {
     }
     MnuChild->setChecked(options.lowerOn);
     MnuFront->setChecked(options.frontOn);
+}
+
+void frmmain::showCopyNote(const QString& copied) {
+    if (!copyNote_) {
+        copyNote_ = new TransientNote(this);
+    }
+    constexpr QPoint kBesidePointer(12, 18);
+    QPoint place = QCursor::pos() + kBesidePointer;
+    if (!frameGeometry().contains(QCursor::pos())) {
+        const QWidget* control = focusWidget() ? focusWidget() : static_cast<QWidget*>(lblcolor[0]);
+        place = control->mapToGlobal(QPoint(0, control->height() + 2));
+    }
+    copyNote_->showAt(copySpoken(copied), place);
 }
 
 std::optional<int> frmmain::sampleOf(const QObject* control) const {

@@ -18,6 +18,7 @@
 #include <optional>
 
 class Announcer;
+class TransientNote;
 class KeyboardAccess;
 class PageController;
 class Platform;
@@ -120,6 +121,8 @@ private:
     void renderBars(int group);
     void renderHistory();
     void renderOptions();
+    // A copy's short note, beside the pointer over the window or else the focused control.
+    void showCopyNote(const QString& copied);
     void RepaintBackground(int32_t colour, PictureStep step);
     // Contrast of each role's sample on the background, as tooltips; follows every change.
     void updateContrast();
@@ -139,6 +142,8 @@ private:
     std::unique_ptr<PaletteStrip> strip_;
     std::unique_ptr<KeyboardAccess> keyboard_;
     std::unique_ptr<Announcer> announcer_;
+    // Made at the first copy.
+    TransientNote* copyNote_ = nullptr;
     std::unique_ptr<ScreenPicker> screenPicker_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
