@@ -10,6 +10,8 @@
 struct SchemeColours {
     Colour background;
     std::array<Colour, kRoleCount> roles;
+
+    friend bool operator==(const SchemeColours&, const SchemeColours&) = default;
 };
 
 // A pair the check reads together: a role on the background, or a link role against the text

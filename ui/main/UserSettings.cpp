@@ -95,3 +95,40 @@ bool UserSettings::setSnapToWebSafe(bool on) const {
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
+
+std::optional<std::string> UserSettings::value(std::string_view key) const {
+    if (file_.empty()) {
+        return std::nullopt;
+    }
+    const SettingsName file(file_);
+    if (file.name().isEmpty()) {
+        return std::nullopt;
+    }
+    const QSettings settings(file.name(), QSettings::IniFormat);
+    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    if (settings.status() != QSettings::NoError || !settings.contains(name)) {
+        return std::nullopt;
+    }
+    // An unquoted comma makes QSettings read a list.
+    const QVariant stored = settings.value(name);
+    const QString text = stored.typeId() == QMetaType::QStringList
+                             ? stored.toStringList().join(QLatin1Char(','))
+                             : stored.toString();
+    return text.toStdString();
+}
+
+bool UserSettings::setValue(std::string_view key, std::string_view value) {
+    if (file_.empty()) {
+        return false;
+    }
+    makeFolders(file_.parent_path());
+    const SettingsName file(file_);
+    if (file.name().isEmpty()) {
+        return false;
+    }
+    QSettings settings(file.name(), QSettings::IniFormat);
+    settings.setValue(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                      QString::fromUtf8(value.data(), qsizetype(value.size())));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}

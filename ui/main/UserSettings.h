@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 // The program's own per-user options, those color.ini has no room for, in an INI file
@@ -17,6 +20,11 @@ public:
     bool snapToWebSafe() const;
     // Creates the folder (private) and the file as needed; false when it could not be written.
     bool setSnapToWebSafe(bool on) const;
+
+    // A value by its "Section/key"; nothing when the file or the key is missing or unreadable.
+    std::optional<std::string> value(std::string_view key) const;
+    // Creates the folder and the file as needed; false when it could not be written.
+    bool setValue(std::string_view key, std::string_view value);
 
 private:
     std::filesystem::path file_;
