@@ -484,7 +484,9 @@ void SchemeWindow::resizeEvent(QResizeEvent* event) {
 void SchemeWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Text's sample shows the desktop's text colour until a colour is picked for it.
-    if (event->type() == QEvent::PaletteChange && model_) {
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        model_) {
         refresh();
     }
 }
