@@ -8,6 +8,7 @@
 #include "ui/scheme/SchemeText.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -69,10 +70,22 @@ QStringList widestTexts(int column) {
     }
 }
 
+// A top-level QWidget is a mere client area to a screen reader; this one is a window, so it is
+// announced by its title as other windows are.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String("SchemeWindow") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 SchemeWindow::SchemeWindow(PageController& controller, UserSettings& userSettings, QWidget* parent)
     : QWidget(parent, Qt::Window), controller_(controller), userSettings_(userSettings) {
+    // Qt keeps a list of factories; taking ours out first keeps it there once.
+    QAccessible::removeFactory(accessibleWindow);
+    QAccessible::installFactory(accessibleWindow);
     setObjectName(QStringLiteral("SchemeWindow"));
     //: The title of the colour check window
     setWindowTitle(tr("配色の検査"));

@@ -298,6 +298,10 @@ TEST_F(SchemeTest, TextShowsTheDesktopsColourUntilPicked) {
 // A screen reader meets a table with its headers, and hears the focused row's verdicts change.
 TEST_F(SchemeTest, ATableForScreenReadersThatTellsVerdictChanges) {
     SchemeWindow* scheme = open();
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(scheme);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->role(), QAccessible::Window);
+    EXPECT_EQ(own->text(QAccessible::Name), QStringLiteral("配色の検査"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table());
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Table);
