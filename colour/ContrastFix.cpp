@@ -212,16 +212,17 @@ bool FixRequirement::metBy(Colour colour) const {
 
 std::optional<Colour> nearestMeeting(Colour start, const FixRequirement& requirement,
                                      bool webSafe) {
+    // Against the background alone, contrast only grows away from the background's luminance
+    // in either direction, so black or white (both web-safe) meets the target if any colour
+    // does.
+    if (!requirement.text && !requirement.metBy(kBlack) && !requirement.metBy(kWhite)) {
+        return std::nullopt;
+    }
     if (webSafe) {
         return nearestWebSafe(start, requirement);
     }
     if (requirement.metBy(start)) {
         return start;
-    }
-    // Against the background alone, contrast only grows away from the background's luminance
-    // in either direction, so black or white meets the target if any colour does.
-    if (!requirement.text && !requirement.metBy(kBlack) && !requirement.metBy(kWhite)) {
-        return std::nullopt;
     }
     return PathSearch(start, requirement).run();
 }

@@ -63,5 +63,9 @@ void SchemePreview::setColours(const SchemeColours& colours) {
     const QString visited = linkSpan(tr("訪問済みのリンク"), colours.roles[2]);
     //: The active link in the preview's paragraph
     const QString active = linkSpan(tr("クリック中のリンク"), colours.roles[3]);
-    paragraph_->setText(words.toHtmlEscaped().arg(link, visited, active));
+    // A new background alone leaves the paragraph's words and links as they are.
+    const QString paragraph = words.toHtmlEscaped().arg(link, visited, active);
+    if (paragraph != paragraph_->text()) {
+        paragraph_->setText(paragraph);
+    }
 }

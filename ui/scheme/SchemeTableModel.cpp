@@ -13,7 +13,7 @@ namespace {
 
 // A colour's swatch for a cell. The same picture serves a selected row, which would otherwise
 // tint it with the selection's colour and show another colour than the cell names.
-QIcon swatch(Colour colour) {
+QIcon makeSwatch(Colour colour) {
     constexpr int kSide = 16;
     QPixmap picture(kSide, kSide);
     picture.fill(QColor(colour.red, colour.green, colour.blue));
@@ -38,6 +38,9 @@ int weightOf(int column) {
 SchemeTableModel::SchemeTableModel(QObject* parent) : QAbstractTableModel(parent) {
     for (size_t row = 0; row < kSchemePairs.size(); ++row) {
         checks_[row] = checkPair(kSchemePairs[row], target_, colours_);
+        for (int column = 0; column < ProposalColumn; ++column) {
+            texts_[row][size_t(column)] = cellText(int(row), column);
+        }
     }
 }
 
@@ -53,15 +56,40 @@ void SchemeTableModel::setState(const SchemeColours& colours, CheckTarget target
     colours_ = colours;
     target_ = target;
     webSafe_ = webSafe;
-    for (size_t row = 0; row < kSchemePairs.size(); ++row) {
-        checks_[row] = checkPair(kSchemePairs[row], target_, colours_);
-        proposals_[row].reset();
-    }
     if (targetChanged) {
         Q_EMIT headerDataChanged(Qt::Horizontal, TargetColumn, TargetColumn);
     }
-    // A proposal reads every colour of the page, so each row may change with any of them.
-    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    // Only the cells whose words change are told, so a view repaints only those; a proposal
+    // reads every colour of the page, so each row's may change with any of them.
+    for (size_t row = 0; row < kSchemePairs.size(); ++row) {
+        checks_[row] = checkPair(kSchemePairs[row], target_, colours_);
+        proposals_[row].reset();
+        for (int column = 0; column < ProposalColumn; ++column) {
+            QString text = cellText(int(row), column);
+            // A colour's cell shows its swatch and code, which change together.
+            if (text != texts_[row][size_t(column)]) {
+                texts_[row][size_t(column)] = std::move(text);
+                const QModelIndex changed = index(int(row), column);
+                Q_EMIT dataChanged(changed, changed);
+            }
+        }
+        const QModelIndex proposed = index(int(row), ProposalColumn);
+        Q_EMIT dataChanged(proposed, proposed);
+    }
+}
+
+// A view asks for every cell's picture at each paint; each colour's is drawn once.
+QIcon SchemeTableModel::swatch(Colour colour) const {
+    const int32_t key = colour.value();
+    const auto found = swatches_.constFind(key);
+    if (found != swatches_.constEnd()) {
+        return *found;
+    }
+    // A bar dragged across its range passes hundreds of colours; the page shows a handful.
+    if (swatches_.size() >= kSwatchCache) {
+        swatches_.clear();
+    }
+    return *swatches_.insert(key, makeSwatch(colour));
 }
 
 const FixProposal& SchemeTableModel::proposal(int row) const {
@@ -120,7 +148,14 @@ Qt::ItemFlags SchemeTableModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-QVariant SchemeTableModel::display(int row, int column) const {
+QString SchemeTableModel::display(int row, int column) const {
+    if (column == ProposalColumn) {
+        return cellText(row, column);
+    }
+    return texts_[size_t(row)][size_t(column)];
+}
+
+QString SchemeTableModel::cellText(int row, int column) const {
     const SchemePair pair = kSchemePairs[size_t(row)];
     const PairCheck& check = checks_[size_t(row)];
     const bool againstText = pair.kind == SchemePair::Kind::AgainstText;
@@ -232,7 +267,7 @@ QVariant SchemeTableModel::data(const QModelIndex& index, int role) const {
             proposal(row).outcome == FixProposal::Outcome::AlreadyMeets) {
             return tr("直す必要はありません");
         }
-        if (display(row, column).toString() == QStringLiteral("—")) {
+        if (display(row, column) == QStringLiteral("—")) {
             return tr("なし");
         }
         return display(row, column);

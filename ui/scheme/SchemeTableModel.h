@@ -4,6 +4,8 @@
 #include "colour/SchemeCheck.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
 
 #include <array>
 #include <optional>
@@ -57,12 +59,20 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QVariant display(int row, int column) const;
+    QString display(int row, int column) const;
+    // The words of a cell, worked out afresh.
+    QString cellText(int row, int column) const;
     QVariant toolTip(int row, int column) const;
+    QIcon swatch(Colour colour) const;
+
+    static constexpr qsizetype kSwatchCache = 64;
 
     SchemeColours colours_{kWhite, {kBlack, kBlack, kBlack, kBlack}};
     CheckTarget target_ = CheckTarget::AA;
     bool webSafe_ = true;
     std::array<PairCheck, kSchemePairs.size()> checks_{};
     mutable std::array<std::optional<FixProposal>, kSchemePairs.size()> proposals_;
+    mutable QHash<int32_t, QIcon> swatches_;
+    // The words of every cell but the proposals', as last told.
+    std::array<std::array<QString, ColumnCount>, kSchemePairs.size()> texts_;
 };

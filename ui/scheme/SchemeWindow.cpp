@@ -35,6 +35,13 @@ QColor qColour(Colour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+// A label told only what changes: a new text lays it out and repaints it.
+void setText(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
 QString roleName(int role) {
     return QString::fromLatin1(kRoleNames[size_t(role)]);
 }
@@ -140,7 +147,9 @@ void SchemeWindow::createControls() {
         }
     }
     table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of the style's height: sizing them to their contents would measure every cell at
+    // every change.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     auto* previewGroup = new QGroupBox(tr("プレビュー"), this);
     preview_ = new SchemePreview(previewGroup);
@@ -290,13 +299,13 @@ void SchemeWindow::showProposal() {
     const bool proposed = fix.outcome == FixProposal::Outcome::Proposed;
     switch (fix.outcome) {
     case FixProposal::Outcome::AlreadyMeets:
-        proposalTitle_->setText(tr("%1: 目標を満たしています").arg(name));
+        setText(proposalTitle_, tr("%1: 目標を満たしています").arg(name));
         break;
     case FixProposal::Outcome::Proposed:
-        proposalTitle_->setText(tr("%1: 目標に届きません。直すと次の色になります").arg(name));
+        setText(proposalTitle_, tr("%1: 目標に届きません。直すと次の色になります").arg(name));
         break;
     case FixProposal::Outcome::Unreachable:
-        proposalTitle_->setText(tr("%1: この目標に届く色はありません").arg(name));
+        setText(proposalTitle_, tr("%1: この目標に届く色はありません").arg(name));
         break;
     }
     QPalette swatch = proposalSwatch_->palette();
