@@ -58,7 +58,7 @@ def frame_named(app, name):
 def listen(event):
     source = event.source
     heard.append((event.type, source.name if source else "",
-                  source.description if source else ""))
+                  source.description if source else "", event.any_data))
 
 
 app = wait_for("the program on the accessibility bus", application)
@@ -99,7 +99,7 @@ for kind in ("object:property-change:accessible-description", "focus:"):
     pyatspi.Registry.registerEventListener(listen, kind)
 keys("Tab", "Tab", "Down", "Down", "Down", "Down")
 wait_for("the focus on the row of Link against Text", lambda: any(
-    kind.startswith("focus") and name == "#0000FF" for kind, name, _ in heard))
+    kind.startswith("focus") and name == "#0000FF" for kind, name, _, _ in heard))
 
 # The main window's text value bar, set through AT-SPI while the colour check keeps the
 # focus: the text turns light enough that the link stands 3:1 away from it.
@@ -109,9 +109,10 @@ bar = pyatspi.findDescendant(
 if bar is None:
     fail("no text value bar")
 bar.queryValue().currentValue = 100
+# The event carries the new description itself, which is what a screen reader speaks.
+told = "Link / Text: 本文との差 3:1 合格"
 wait_for("the focused cell's description told", lambda: (
-    "object:property-change:accessible-description", "#0000FF",
-    "Link / Text: 本文との差 3:1 合格") in heard)
+    "object:property-change:accessible-description", "#0000FF", told, told) in heard)
 ratio = cells.getAccessibleAt(4, 2)
 if ratio.name != "3.5:1":
     fail("Link against Text's ratio now reads %r" % ratio.name)

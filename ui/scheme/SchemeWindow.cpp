@@ -1,6 +1,7 @@
 #include "ui/scheme/SchemeWindow.h"
 
 #include "colour/ContrastFix.h"
+#include "platform/ScreenReaderNotice.h"
 #include "ui/main/PageController.h"
 #include "ui/main/UserSettings.h"
 #include "ui/scheme/SchemePreview.h"
@@ -338,8 +339,7 @@ void SchemeWindow::announce(int row) {
     if (!cell) {
         return;
     }
-    QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    tellDescriptionChanged(cell);
 }
 
 void SchemeWindow::targetChosen(int index) {
