@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>文字の役割の色 (見本が表示している色)</source>
-        <translation>The role's colour, as its sample shows it</translation>
+        <translation>The role&apos;s colour, as its sample shows it</translation>
     </message>
     <message>
         <source>背景の色、またはリンクの周りの本文 (Text) の色</source>
-        <translation>The background's colour, or for a link the colour of the text around it (Text)</translation>
+        <translation>The background&apos;s colour, or for a link the colour of the text around it (Text)</translation>
     </message>
     <message>
         <source>WCAG 2 のコントラスト比、小数1桁に切り捨て</source>
@@ -262,19 +262,19 @@
     </message>
     <message>
         <source>APCAの明度コントラスト: 明るい背景に暗い文字で正、暗い背景に明るい文字で負</source>
-        <translation>APCA's lightness contrast: positive for dark text on a light background, negative for light text on a dark one</translation>
+        <translation>APCA&apos;s lightness contrast: positive for dark text on a light background, negative for light text on a dark one</translation>
     </message>
     <message>
         <source>APCAのBronze簡易モードで、このLcが使える用途</source>
-        <translation>What this Lc is good for in APCA's Bronze simple mode</translation>
+        <translation>What this Lc is good for in APCA&apos;s Bronze simple mode</translation>
     </message>
     <message>
         <source>APCAのフォント表が、このLcで許す最小の文字サイズ (太さ400)</source>
-        <translation>The smallest font size APCA's lookup table allows at this Lc (weight 400)</translation>
+        <translation>The smallest font size APCA&apos;s lookup table allows at this Lc (weight 400)</translation>
     </message>
     <message>
         <source>APCAのフォント表が、このLcで許す最小の文字サイズ (太さ700)</source>
-        <translation>The smallest font size APCA's lookup table allows at this Lc (weight 700)</translation>
+        <translation>The smallest font size APCA&apos;s lookup table allows at this Lc (weight 700)</translation>
     </message>
     <message>
         <source>選んだ目標 (%1) を満たすか。リンクと本文の行は3:1</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>提案をWebセーフ色の中から選びます。メインウィンドウのメニューと同じ設定です</source>
-        <translation>Suggests web-safe colours only; the same option as in the main window's menu</translation>
+        <translation>Suggests web-safe colours only; the same option as in the main window&apos;s menu</translation>
     </message>
     <message>
         <source>配色の組</source>
@@ -521,6 +521,10 @@
     <message>
         <source>すべての組が目標を満たしています。</source>
         <translation>Every pair meets the target.</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じます (Escape)</source>
+        <translation>Closes this window (Escape)</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,6 @@ public:
     explicit SchemePreview(QWidget* parent = nullptr);
 
     void setColours(const SchemeColours& colours);
-    const SchemeColours& colours() const { return colours_; }
 
     static constexpr int kHeadingPixels = 24;
     static constexpr int kBodyPixels = 16;

@@ -39,7 +39,6 @@ public:
 
     const SchemeColours& colours() const { return colours_; }
     CheckTarget target() const { return target_; }
-    bool webSafe() const { return webSafe_; }
     const PairCheck& check(int row) const { return checks_[size_t(row)]; }
     // Worked out when first wanted after a change: a painted table asks only for what it shows.
     const FixProposal& proposal(int row) const;

@@ -204,6 +204,7 @@ void SchemeWindow::createControls() {
            "かを見ます (WCAG 2 の G183)。直すと役割の色だけが変わり、背景は変わりません。"));
     closeButton_ = new QPushButton(tr("閉じる(&C)"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->setToolTip(tr("このウィンドウを閉じます (Escape)"));
 
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(targetLabel);
@@ -289,7 +290,6 @@ void SchemeWindow::refresh() {
     if (current.isValid() && model_->verdictSummary(current.row()) != before) {
         announce(current.row());
     }
-    Q_EMIT refreshed();
 }
 
 void SchemeWindow::showProposal() {

@@ -45,10 +45,6 @@ public:
     // A moved or resized window is kept once it has stayed so this long.
     static constexpr int kPlaceSettleMs = 500;
 
-Q_SIGNALS:
-    // The window shows the page as it now stands.
-    void refreshed();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
