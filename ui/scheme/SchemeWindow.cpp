@@ -314,9 +314,9 @@ void SchemeWindow::showProposal() {
                     proposed ? qColour(fix.colour) : palette().color(QPalette::Window));
     proposalSwatch_->setPalette(swatch);
     proposalSwatch_->setVisible(proposed);
-    proposalText_->setText(
-        proposed ? tr("%1  %2").arg(SchemeText::code(fix.colour), model_->proposalDetails(row))
-                 : QString());
+    setText(proposalText_,
+            proposed ? tr("%1  %2").arg(SchemeText::code(fix.colour), model_->proposalDetails(row))
+                     : QString());
     fixButton_->setEnabled(proposed);
     fixButton_->setToolTip(
         proposed ? tr("%1 を %2 にします").arg(roleName(pair.role), SchemeText::code(fix.colour))
