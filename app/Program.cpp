@@ -9,6 +9,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
+#include "ui/scheme/SchemeWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -42,6 +43,7 @@ void bringForward(Platform& platform, QWidget* window, const ActivationRequest& 
 Program::Program(Platform& platform) : platform_(platform) {}
 
 Program::~Program() {
+    scheme_.reset();
     about_.reset();
     main_.reset();
     controller_.reset();
@@ -119,6 +121,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     frmabout& about = *p.about_;
     connect(&about, &frmabout::splashFinished, &p, &Program::showMainWindow);
     connect(&main, &frmmain::aboutRequested, &about, &frmabout::showAbout);
+    connect(&main, &frmmain::schemeRequested, &p, &Program::showSchemeWindow);
     connect(&main, &frmmain::unloading, &p, &Program::shutdown);
     p.keepSettingsCurrent();
 
@@ -208,6 +211,20 @@ void Program::showMainWindow() {
     keeper_->markSaved();
 }
 
+// The colour check costs nothing until it is first wanted; then it stays, hidden when closed.
+void Program::showSchemeWindow() {
+    if (ending_) {
+        return;
+    }
+    if (!scheme_) {
+        scheme_ = std::make_unique<SchemeWindow>(*controller_, userSettings_);
+        scheme_->setWindowIcon(main_->windowIcon());
+        scheme_->restorePlace(main_->frameGeometry());
+    }
+    scheme_->show();
+    bringForward(platform_, scheme_.get(), {});
+}
+
 void Program::capture() {
     const Options& options = controller_->options();
     if (!mainShown_) {
@@ -237,6 +254,10 @@ void Program::shutdown() {
     optionSave_->stop();
     capture();
     keeper_->close();
+    // It closes with the main window, keeping its place.
+    if (scheme_) {
+        scheme_->close();
+    }
     Q_EMIT finished(0);
 }
 

@@ -20,6 +20,7 @@ class PageController;
 class QSessionManager;
 class QTimer;
 class RecordKeeper;
+class SchemeWindow;
 
 struct ProgramOptions {
     // Where the executable lies; AppDir is made from it.
@@ -52,6 +53,8 @@ public:
     frmabout& about() const { return *about_; }
     const RunEnvironment& environment() const { return environment_; }
     PageController& controller() const { return *controller_; }
+    // The colour check, made when the menu first asks for it; nullptr until then.
+    SchemeWindow* scheme() const { return scheme_.get(); }
     const IniRecord& settings() const { return IniData; }
     const std::filesystem::path& settingsFile() const { return iniFile_; }
 
@@ -77,6 +80,7 @@ private:
     explicit Program(Platform& platform);
     void keepSettingsCurrent();
     void showMainWindow();
+    void showSchemeWindow();
     void shutdown();
     // The window's place and the options into IniData and the keeper, not yet written.
     void capture();
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<PageController> controller_;
     std::unique_ptr<frmmain> main_;
     std::unique_ptr<frmabout> about_;
+    std::unique_ptr<SchemeWindow> scheme_;
     std::unique_ptr<RecordKeeper> keeper_;
     QTimer* moveSettle_ = nullptr;
     // Zero interval: a command that sets several check marks is written once, when done.

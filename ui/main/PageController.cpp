@@ -38,6 +38,14 @@ void PageController::pickColour(Target target, Colour colour) {
     apply(page_.pickColour(target, colour, snapToWebSafe()));
 }
 
+void PageController::pickColours(const std::vector<std::pair<Target, Colour>>& picks) {
+    PageChange change;
+    for (const auto& [target, colour] : picks) {
+        change |= page_.pickColour(target, colour, snapToWebSafe());
+    }
+    apply(change);
+}
+
 void PageController::moveBar(int index, int value) {
     apply(page_.moveBar(index, value));
 }
@@ -109,6 +117,11 @@ void PageController::setFrontOn(bool on) {
 }
 
 bool PageController::setSnapToWebSafe(bool on) {
+    const bool changed = snapToWebSafe() != on;
     snapToWebSafe_ = on;
-    return userSettings_.setSnapToWebSafe(on);
+    const bool kept = userSettings_.setSnapToWebSafe(on);
+    if (changed) {
+        Q_EMIT snapToWebSafeChanged(on);
+    }
+    return kept;
 }

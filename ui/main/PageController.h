@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class Platform;
 class UserSettings;
@@ -36,6 +38,8 @@ public:
     void pickSwatch(Target target, int k);
     // A colour from outside the strip, snapped or exact as snapToWebSafe says.
     void pickColour(Target target, Colour colour);
+    // Several such picks, one after another, told as one change.
+    void pickColours(const std::vector<std::pair<Target, Colour>>& picks);
     void moveBar(int index, int value);
     void restore(int historyRow);
     void selectRole(int role);
@@ -57,6 +61,7 @@ public:
 Q_SIGNALS:
     void changed(const PageChange& change);
     void optionsChanged();
+    void snapToWebSafeChanged(bool on);
     // A copy reached the clipboard with this text.
     void copied(const QString& text);
 

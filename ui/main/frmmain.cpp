@@ -246,6 +246,7 @@ void frmmain::createMenu() {
     MnuCss = item(QStringLiteral("MnuCss"), tr("CSSをコピー"), false);
     MnuPickBack = item(QStringLiteral("MnuPickBack"), tr("画面から背景色を取る"), false);
     MnuPickMoji = item(QStringLiteral("MnuPickMoji"), tr("画面から文字色を取る"), false);
+    MnuScheme = item(QStringLiteral("MnuScheme"), tr("配色を検査…"), false);
     MnuHelp = item(QStringLiteral("MnuHelp"), tr("ヘルプ"), false);
     // Already English in the Japanese menu.
     MnuAbout = item(QStringLiteral("MnuAbout"), QStringLiteral("About"), false);
@@ -288,7 +289,7 @@ void frmmain::buildMenus() {
     setting_->setToolTipsVisible(!MnuFront->isEnabled());
     separator(setting_, QStringLiteral("bar07"));
     setting_->addAction(MnuWebSafe);
-    popup_->addActions({MnuCss, MnuPickBack, MnuPickMoji});
+    popup_->addActions({MnuCss, MnuPickBack, MnuPickMoji, MnuScheme});
     // A disabled pick item says why.
     popup_->setToolTipsVisible(true);
     separator(popup_, QStringLiteral("bar02"));
@@ -338,6 +339,7 @@ void frmmain::connectHandlers() {
     connect(MnuPickBack, &QAction::triggered, this, &frmmain::MnuPickBack_Click);
     connect(MnuPickMoji, &QAction::triggered, this, &frmmain::MnuPickMoji_Click);
     connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
+    connect(MnuScheme, &QAction::triggered, this, &frmmain::MnuScheme_Click);
     connect(&controller_, &PageController::changed, this, &frmmain::render);
     connect(&controller_, &PageController::optionsChanged, this, &frmmain::renderOptions);
     connect(&controller_, &PageController::copied, this, &frmmain::showCopyNote);

@@ -80,6 +80,8 @@ Q_SIGNALS:
     void unloading();
     // The About command: start-up shows the About box modally and returns when it is hidden.
     void aboutRequested();
+    // The colour check command: start-up opens the scheme window, or raises it.
+    void schemeRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -114,6 +116,7 @@ private:
     void MnuPickBack_Click();
     void MnuPickMoji_Click();
     void MnuWebSafe_Click();
+    void MnuScheme_Click();
     void popupOnRightButton(int button);
 
     // The page as the controls show it: only what the change names.

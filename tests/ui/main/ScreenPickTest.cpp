@@ -75,10 +75,12 @@ TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
     const QList<QAction*> items = window->MnuPopup()->actions();
     const qsizetype css = items.indexOf(ui().MnuCss);
     ASSERT_GE(css, 0);
-    ASSERT_LT(css + 3, items.size());
+    ASSERT_LT(css + 4, items.size());
     EXPECT_EQ(items[css + 1], ui().MnuPickBack);
     EXPECT_EQ(items[css + 2], ui().MnuPickMoji);
-    EXPECT_TRUE(items[css + 3]->isSeparator());
+    // The colour check follows the picks, before the separator.
+    EXPECT_EQ(items[css + 3], ui().MnuScheme);
+    EXPECT_TRUE(items[css + 4]->isSeparator());
     EXPECT_EQ(ui().MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
     EXPECT_EQ(ui().MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
 
