@@ -2,8 +2,8 @@
 
 #include "colour/ContrastFix.h"
 #include "platform/ScreenReaderNotice.h"
-#include "ui/main/PageController.h"
 #include "settings/UserSettings.h"
+#include "ui/main/PageController.h"
 #include "ui/scheme/SchemePreview.h"
 #include "ui/scheme/SchemeTableModel.h"
 #include "ui/scheme/SchemeText.h"
