@@ -1,10 +1,10 @@
 #include "app/frmabout.h"
 
-#include "platform/Platform.h"
 #include "colour/Rounding.h"
-#include "ui/controls/BuiltInPicture.h"
+#include "platform/Platform.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MaskedBlit.h"
+#include "ui/controls/BuiltInPicture.h"
 
 #include <QCloseEvent>
 #include <QImage>
