@@ -29,9 +29,11 @@ struct Place {
     std::string name;
 };
 
+// Nothing when the folder cannot be reached or is refused; errno says which.
 std::optional<Place> folderOf(const std::filesystem::path& file) {
     auto [folderPath, name] = splitPath(file.string());
     if (!isPlainName(name)) {
+        errno = EINVAL;
         return std::nullopt;
     }
     UniqueFd folder = openSafeFolder(AT_FDCWD, folderPath);
@@ -114,7 +116,7 @@ bool ReadIni(const std::filesystem::path& file, IniRecord& record) {
 IniWriteResult WriteIni(const std::filesystem::path& file, const IniRecord& record) {
     const std::optional<Place> place = folderOf(file);
     if (!place) {
-        return failed(std::make_error_code(std::errc::operation_not_permitted));
+        return failed(lastError());
     }
     const std::array<uint8_t, kIniRecordSize> bytes = bytesFromRecord(record);
     UniqueFd fd;

@@ -28,12 +28,18 @@ UniqueFd duplicate(int fd) {
     return UniqueFd(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
 }
 
+// Refusals leave EPERM in errno, failures to reach a folder what the system said.
+UniqueFd refused() {
+    errno = EPERM;
+    return UniqueFd();
+}
+
 UniqueFd checked(UniqueFd folder) {
     struct stat info {};
-    if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || !isSafeFolder(info)) {
+    if (!folder.valid() || ::fstat(folder.get(), &info) != 0) {
         return UniqueFd();
     }
-    return folder;
+    return isSafeFolder(info) ? std::move(folder) : refused();
 }
 
 UniqueFd walk(UniqueFd from, const std::string& path, int& links);
@@ -47,11 +53,14 @@ UniqueFd step(const UniqueFd& folder, const std::string& name, int& links) {
         return UniqueFd();
     }
     if (S_ISDIR(info.st_mode)) {
-        return isSafeFolder(info) ? std::move(next) : UniqueFd();
+        return isSafeFolder(info) ? std::move(next) : refused();
     }
-    if (!S_ISLNK(info.st_mode) || (info.st_uid != ::geteuid() && info.st_uid != 0) ||
-        ++links > kMaxLinks) {
+    if (!S_ISLNK(info.st_mode)) {
+        errno = ENOTDIR;
         return UniqueFd();
+    }
+    if ((info.st_uid != ::geteuid() && info.st_uid != 0) || ++links > kMaxLinks) {
+        return refused();
     }
     char buffer[PATH_MAX];
     const ssize_t length = ::readlinkat(next.get(), "", buffer, sizeof buffer);
