@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "settings/UserSettings.h"
 #include "ui/common/Fonts.h"
+#include "ui/controls/TransientNote.h"
 #include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
 
@@ -22,6 +23,9 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,6 +106,13 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     saved.frontOn = saved.frontOn && platform.canKeepAbove();
     p.controller_->setOptions(saved);
 
+    // A place from which the window could not be taken hold of is an evident fault.
+    std::vector<PixelRect> screens;
+    for (const QRect& area : platform.screenAreas()) {
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    keepTitleBarOnScreen(p.IniData, twipsOf(display), screens, main.width());
+
     // 7. Position and size.
     main.move(int(std::nearbyint(p.IniData.WinLeft / display.twipsPerPixelX)),
               int(std::nearbyint(p.IniData.WinTop / display.twipsPerPixelY)));
@@ -145,6 +156,8 @@ void Program::keepSettingsCurrent() {
 
     main_->installEventFilter(this);
     connect(controller_.get(), &PageController::optionsChanged, this, &Program::optionChanged);
+    connect(controller_.get(), &PageController::userSettingsWritten, this,
+            &Program::followUserSettingsWrite);
 #if QT_CONFIG(sessionmanager)
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &Program::commitSession);
@@ -172,8 +185,41 @@ void Program::optionChanged() {
 void Program::saveSettings() {
     if (!ending_) {
         capture();
-        keeper_->save();
+        followRecordWrite(keeper_->save());
     }
+}
+
+void Program::followRecordWrite(bool written) {
+    const IniWriteResult& last = keeper_->lastWrite();
+    if (last.outcome == IniWriteResult::Outcome::Written) {
+        recordLossTold_ = false;
+    } else if (!written && last.outcome == IniWriteResult::Outcome::Failed &&
+               !std::exchange(recordLossTold_, true)) {
+        // A read-only color.ini is kept as the user made it, and says nothing.
+        tellUnsaved(iniFile_, last.error);
+    }
+}
+
+void Program::followUserSettingsWrite(bool written) {
+    if (written) {
+        userSettingsLossTold_ = false;
+    } else if (!std::exchange(userSettingsLossTold_, true)) {
+        tellUnsaved(userSettings_.file(), {});
+    }
+}
+
+// One line on standard error, and a note in the window the user can see as it happens.
+void Program::tellUnsaved(const std::filesystem::path& file, const std::error_code& error) {
+    const QString where = QFile::decodeName(QByteArray::fromStdString(file.string()));
+    const QString line = error ? tr("tintwell: %1 に設定を保存できません: %2")
+                                     .arg(where, QString::fromLocal8Bit(error.message().c_str()))
+                               : tr("tintwell: %1 に設定を保存できません").arg(where);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!unsavedNote_) {
+        unsavedNote_ = new TransientNote(main_.get());
+    }
+    unsavedNote_->showNote(tr("設定を保存できません。次の変更のときにもう一度保存します。"));
 }
 
 #if QT_CONFIG(sessionmanager)
@@ -183,7 +229,7 @@ void Program::commitSession(QSessionManager& manager) {
     registerRestart(manager);
     if (!ending_) {
         capture();
-        keeper_->write();
+        followRecordWrite(keeper_->write());
     }
 }
 
@@ -236,7 +282,7 @@ void Program::shutdown() {
     moveSettle_->stop();
     optionSave_->stop();
     capture();
-    keeper_->close();
+    followRecordWrite(keeper_->close());
     Q_EMIT finished(0);
 }
 

@@ -110,5 +110,7 @@ void PageController::setFrontOn(bool on) {
 
 bool PageController::setSnapToWebSafe(bool on) {
     snapToWebSafe_ = on;
-    return userSettings_.setSnapToWebSafe(on);
+    const bool written = userSettings_.setSnapToWebSafe(on);
+    Q_EMIT userSettingsWritten(written);
+    return written;
 }

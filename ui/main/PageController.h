@@ -59,6 +59,8 @@ Q_SIGNALS:
     void optionsChanged();
     // A copy reached the clipboard with this text.
     void copied(const QString& text);
+    // An option of tintwell.conf was set, and written there or not.
+    void userSettingsWritten(bool written);
 
 private:
     void apply(const PageChange& change);
