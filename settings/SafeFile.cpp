@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -148,16 +149,34 @@ bool fillAndFlush(int fd, std::string_view text) {
            ::fsync(fd) == 0;
 }
 
+// Moves temp to name only while name is free. Renamed, the file never has two names, which
+// would make it no plain file of the user's own; a link and an unlink only where the file
+// system cannot rename so.
+bool placeNew(int folder, const std::string& temp, const std::string& name) {
+    if (::renameat2(folder, temp.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    if (::linkat(folder, temp.c_str(), folder, name.c_str(), 0) != 0) {
+        return false;
+    }
+    ::unlinkat(folder, temp.c_str(), 0);
+    return true;
+}
+
 // A complete, flushed file under its temporary name takes the file's name.
 std::error_code place(int folder, const std::string& temp, const std::string& name,
                       Placing placing) {
     const bool placed = placing == Placing::Replace
                             ? ::renameat(folder, temp.c_str(), folder, name.c_str()) == 0
-                            : ::linkat(folder, temp.c_str(), folder, name.c_str(), 0) == 0;
-    const std::error_code error = placed ? std::error_code() : lastError();
-    if (!placed || placing == Placing::NewOnly) {
-        ::unlinkat(folder, temp.c_str(), 0);
+                            : placeNew(folder, temp, name);
+    if (placed) {
+        return {};
     }
+    const std::error_code error = lastError();
+    ::unlinkat(folder, temp.c_str(), 0);
     return error;
 }
 

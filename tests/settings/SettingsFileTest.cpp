@@ -6,7 +6,9 @@
 
 #include <cctype>
 #include <optional>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -256,6 +258,42 @@ TEST(WriteIni, MakesANewFileWhole) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"color.ini"});
+}
+
+// Where no unnamed file can be named (no /proc here), a named new file is renamed into place,
+// so that the record never has a second name that would make it no plain file of its own.
+TEST(WriteIni, WithoutProcANamedNewFileTakesTheName) {
+    TempDir dir;
+    const auto file = dir / "color.ini";
+    const ChildOutcome outcome = runInChild(
+        [&](std::string& message) {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0) {
+                message = "cannot hide /proc here";
+                return kChildSkip;
+            }
+            IniRecord record;
+            if (!WriteIni(file, kRecordToWrite) || !ReadIni(file, record) ||
+                !(record == kRecordToWrite) || !WriteIni(file, kRecordToWrite)) {
+                message = "not written, or not read back, without /proc";
+                return 1;
+            }
+            return 0;
+        },
+        false);
+    if (outcome.exited && outcome.exitCode == kChildSkip) {
+        GTEST_SKIP() << outcome.message;
+    }
+    EXPECT_TRUE(outcome.exited && outcome.exitCode == 0) << outcome.message;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"color.ini"});
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
 }
 
 // The user made the file read-only: its settings are read and kept, and nothing is written
