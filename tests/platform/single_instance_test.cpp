@@ -402,6 +402,8 @@ TEST_F(SingleInstanceTest, AFloodOfSilentConnectionsNeitherExhaustsNorBusiesTheP
     Probe primary(runtimeDirectory(), 0, {}, kDescriptorLimit);
     ASSERT_EQ(primary.role(), "primary");
     const qint64 pid = primary.process().processId();
+    // Whatever the probe opens as its event loop starts is open by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const int idle = descriptorsOf(pid);
     ASSERT_GT(idle, 0);
     ASSERT_LT(idle + 16, int(kDescriptorLimit));
