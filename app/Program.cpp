@@ -29,6 +29,10 @@
 
 namespace {
 
+// Long enough to read twice; the note goes by itself.
+constexpr int kUnsavedNoteMs = 6000;
+constexpr int kUnsavedNoteMargin = 4;
+
 ScreenMetrics twipsOf(const DisplayMetrics& display) {
     return {display.widthTwips(), display.heightTwips(), display.twipsPerPixelX,
             display.twipsPerPixelY};
@@ -208,7 +212,8 @@ void Program::followUserSettingsWrite(bool written) {
     }
 }
 
-// One line on standard error, and a note in the window the user can see as it happens.
+// One line on standard error, and a passing note over the window the user can see as it
+// happens, in a window of its own, so the main window's pixels stay as they are.
 void Program::tellUnsaved(const std::filesystem::path& file, const std::error_code& error) {
     const QString where = QFile::decodeName(QByteArray::fromStdString(file.string()));
     const QString line = error ? tr("tintwell: %1 に設定を保存できません: %2")
@@ -219,7 +224,9 @@ void Program::tellUnsaved(const std::filesystem::path& file, const std::error_co
     if (!unsavedNote_) {
         unsavedNote_ = new TransientNote(main_.get());
     }
-    unsavedNote_->showNote(tr("設定を保存できません。次の変更のときにもう一度保存します。"));
+    const QPoint corner = main_->mapToGlobal(QPoint(kUnsavedNoteMargin, main_->height() * 2 / 3));
+    unsavedNote_->showAt(tr("設定を保存できません。次の変更のときにもう一度保存します。"), corner,
+                         kUnsavedNoteMs);
 }
 
 #if QT_CONFIG(sessionmanager)

@@ -74,6 +74,7 @@ void DesktopScreenPicker::passOn(ScreenPicker* inner) {
             [this](int tag, int32_t colour) { end(Outcome::Picked, tag, colour); });
     connect(inner, &ScreenPicker::cancelled, this,
             [this](int tag) { end(Outcome::Cancelled, tag); });
+    connect(inner, &ScreenPicker::pointed, this, &ScreenPicker::pointed);
 }
 
 void DesktopScreenPicker::end(Outcome outcome, int tag, int32_t colour) {

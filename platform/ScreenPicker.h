@@ -44,5 +44,7 @@ Q_SIGNALS:
     void picked(int tag, int32_t colourValue);
     void cancelled(int tag);
     void failed(int tag);
+    // While a pick runs, the pointer has come to rest over this colour (where the picker knows).
+    void pointed(int tag, int32_t colourValue);
     void availabilityChanged(bool available);
 };

@@ -112,6 +112,81 @@
     </message>
 </context>
 <context>
+    <name>RoleGroupAccessible</name>
+    <message>
+        <source>文字の役割</source>
+        <translation>Text role</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>コントラスト比 %1.%2:1 (%3)</source>
+        <extracomment>%1.%2 the WCAG 2 contrast ratio, %3 its grade</extracomment>
+        <translation>contrast %1.%2:1 (%3)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <comment>pick target</comment>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>背景 #%1、%2の%3</source>
+        <extracomment>%1 the background&apos;s code, %2 the selected role, %3 its contrast on the background</extracomment>
+        <translation>Background #%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 #%2、%3</source>
+        <extracomment>%1 the role, %2 its code, %3 its contrast on the background</extracomment>
+        <translation>%1 #%2, %3</translation>
+    </message>
+    <message>
+        <source>色相 %1度、#%2</source>
+        <extracomment>%1 the hue in degrees, %2 the resulting colour code</extracomment>
+        <translation>Hue %1 degrees, #%2</translation>
+    </message>
+    <message>
+        <source>彩度 %1パーセント、#%2</source>
+        <translation>Saturation %1 percent, #%2</translation>
+    </message>
+    <message>
+        <source>明度 %1パーセント、#%2</source>
+        <translation>Value %1 percent, #%2</translation>
+    </message>
+    <message>
+        <source>0〜360度</source>
+        <translation>0 to 360 degrees</translation>
+    </message>
+    <message>
+        <source>0〜100パーセント</source>
+        <translation>0 to 100 percent</translation>
+    </message>
+    <message>
+        <source>コピーしました: %1</source>
+        <extracomment>%1 the copied text, cut when long</extracomment>
+        <translation>Copied %1</translation>
+    </message>
+    <message>
+        <source>%1 #%2、正確な色</source>
+        <extracomment>%1 the target, %2 the exact colour&apos;s code</extracomment>
+        <translation>%1 #%2, exact</translation>
+    </message>
+    <message>
+        <source>%1 #%2、パレット %3番</source>
+        <extracomment>%1 the target, %2 the code, %3 the swatch&apos;s number in the palette, from 1</extracomment>
+        <translation>%1 #%2, palette %3</translation>
+    </message>
+    <message>
+        <source>%2件中%1番目</source>
+        <extracomment>%1 the entry&apos;s place from 1, %2 the number of entries</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>ポインターの下 #%1</source>
+        <translation>Under the pointer #%1</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>tintwell: 不明なオプション &apos;%1&apos;

@@ -162,24 +162,24 @@ TEST_F(Saving, TheShutdownRunsOnceHoweverTheEndComes) {
 }
 
 // The folder of color.ini removed while the program runs: the first change that cannot be
-// written says so in a note over the window, with one line on standard error; later changes
-// say nothing more until one is written again, and each is tried.
+// written says so in a passing note over the window, with one line on standard error; later
+// changes say nothing more until one is written again, and each is tried.
 TEST_F(Saving, ALostChangeIsToldOnceAndTriedAgainAtTheNext) {
     build(Road::NoSplash, kAt200x100);
-    ASSERT_EQ(main->findChild<QLabel*>(QStringLiteral("transientNote")), nullptr)
-        << "the note is made only when wanted";
+    const auto note = [&] {
+        return main->findChild<QLabel*>(QStringLiteral("TransientNote"));
+    };
+    ASSERT_EQ(note(), nullptr) << "the note is made only when wanted";
     const QString path = folder.path();
     ASSERT_TRUE(QDir(path).removeRecursively());
 
-    const auto note = [&] {
-        return main->findChild<QLabel*>(QStringLiteral("transientNote"));
-    };
     controlsOf(*main).MnuChild->trigger();
     QTRY_VERIFY(note() && note()->isVisible());
     EXPECT_FALSE(note()->text().isEmpty());
-    EXPECT_TRUE(main->rect().contains(note()->geometry())) << "the note lies outside the window";
-    QTest::mouseClick(note(), Qt::LeftButton);
-    EXPECT_FALSE(note()->isVisible());
+    EXPECT_TRUE(main->frameGeometry().contains(note()->geometry().topLeft()))
+        << "the note is not over the window";
+    // As if its time were up.
+    note()->hide();
 
     controlsOf(*main).MnuChild->trigger();
     QTest::qWait(50);
@@ -203,7 +203,7 @@ TEST_F(Saving, AReadOnlyFileIsKeptWithoutANote) {
     QTest::qWait(50);
     program->end();
     EXPECT_EQ(inFile(), kAt200x100);
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("transientNote")), nullptr);
+    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("TransientNote")), nullptr);
 }
 
 // A place from which the window's title bar would be off the screen is not where it opens;

@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
                      [](int tag) { say("cancelled " + std::to_string(tag)); });
     QObject::connect(picker, &ScreenPicker::failed, &app,
                      [](int tag) { say("failed " + std::to_string(tag)); });
+    QObject::connect(picker, &ScreenPicker::pointed, &app, [](int tag, int32_t colour) {
+        say("pointed " + std::to_string(tag) + " " + codeOf(colour));
+    });
 
     QMenu menu(&window);
     QAction* pickAction = menu.addAction(QStringLiteral("Pick from the screen"));

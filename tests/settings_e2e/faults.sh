@@ -60,8 +60,8 @@ window_differs() { snapshot "$E2E_TMP/now.txt" && ! cmp -s "$E2E_TMP/now.txt" "$
 window_is_normal() { snapshot "$E2E_TMP/now.txt" && cmp -s "$E2E_TMP/now.txt" "$E2E_TMP/normal.txt"; }
 
 # lose_changes BREAK MEND: with the program running, BREAK makes its folder unusable; a move is
-# then told once, a note over the window that a click takes away, and a second move says
-# nothing more; after MEND the next move is written.
+# then told once, by a note over the window that goes by itself, and a second move says nothing
+# more; after MEND the next move is written.
 lose_changes() {
     start_wm
     read_screen_metrics
@@ -73,9 +73,7 @@ lose_changes() {
     move_to 300 200
     wait_until 5 told_once || fail "the lost change was not told on standard error"
     wait_until 5 window_differs || fail "the window shows no note"
-    read -r _ _ _ height < <(client_geometry "$E2E_WIN")
-    press_client 1 68 $((height * 2 / 3))
-    wait_until 5 window_is_normal || fail "the note did not go at a click"
+    wait_until 10 window_is_normal || fail "the note did not go by itself"
     move_to 320 210
     sleep 1
     told_once || fail "the second lost change was told again: $(lost_lines) lines"

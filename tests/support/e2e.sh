@@ -305,7 +305,9 @@ frame_extents() {
 popup_windows() {
     local id
     for id in $(xdotool search --onlyvisible --classname '^tintwell$' 2>/dev/null || true); do
-        if [ "$id" != "$E2E_WIN" ]; then
+        # Tooltips and the short notes after a copy are no menus.
+        if [ "$id" != "$E2E_WIN" ] &&
+            ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP; then
             printf '%s\n' "$id"
         fi
     done

@@ -1,61 +1,41 @@
 #include "ui/controls/TransientNote.h"
 
-#include <QAccessible>
-#include <QEvent>
-#include <QMouseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 
-namespace {
-
-constexpr int kMargin = 4;
-
-} // namespace
-
-TransientNote::TransientNote(QWidget* window) : QLabel(window) {
-    setObjectName(QStringLiteral("transientNote"));
-    setWordWrap(true);
-    setMargin(kMargin);
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    // The colours of a tooltip: the desktop's own for a passing note.
-    setBackgroundRole(QPalette::ToolTipBase);
+TransientNote::TransientNote(QWidget* owner)
+    : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                        Qt::WindowTransparentForInput) {
+    setObjectName(QStringLiteral("TransientNote"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A tooltip's colours, frame and margin, as the style draws its own.
     setForegroundRole(QPalette::ToolTipText);
-    hide();
+    setBackgroundRole(QPalette::ToolTipBase);
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
+    setTextFormat(Qt::PlainText);
     hide_.setSingleShot(true);
     connect(&hide_, &QTimer::timeout, this, &QWidget::hide);
-    window->installEventFilter(this);
 }
 
-void TransientNote::showNote(const QString& text, int durationMs) {
+void TransientNote::showAt(const QString& text, const QPoint& globalPos, int shownMs) {
     setText(text);
-    setAccessibleName(text);
-    hide_.setInterval(durationMs);
-    placeInWindow();
+    // Its window is named by what it says, for whatever lists windows.
+    setWindowTitle(text);
+    adjustSize();
+    QPoint place = globalPos;
+    if (const QScreen* screen = QGuiApplication::screenAt(globalPos)) {
+        const QRect room = screen->availableGeometry();
+        place.setX(
+            std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - width())));
+        place.setY(
+            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    }
+    move(place);
     show();
     raise();
-    if (parentWidget()->isVisible()) {
-        hide_.start();
-    }
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
-
-void TransientNote::mousePressEvent(QMouseEvent* event) {
-    hide_.stop();
-    hide();
-    event->accept();
-}
-
-bool TransientNote::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Show && isVisibleTo(parentWidget()) &&
-        !hide_.isActive()) {
-        hide_.start();
-    }
-    return QLabel::eventFilter(watched, event);
-}
-
-void TransientNote::placeInWindow() {
-    const QWidget* window = parentWidget();
-    const int width = window->width() - 2 * kMargin;
-    const int height = heightForWidth(width);
-    setGeometry(kMargin, window->height() * 2 / 3 - height / 2, width, height);
+    hide_.start(shownMs);
 }

@@ -3,25 +3,19 @@
 #include <QLabel>
 #include <QTimer>
 
-// A short note laid over the lower part of its window for a while, then gone: hidden until
-// shown, so it takes no room and changes no pixel of the window otherwise. A click dismisses
-// it; a screen reader hears it as an alert.
+// A short note in a tooltip's look, in a window of its own beside what it is about: it covers
+// nothing of the window it speaks for, takes neither the focus nor the mouse, and goes away by
+// itself.
 class TransientNote : public QLabel {
     Q_OBJECT
 public:
-    explicit TransientNote(QWidget* window);
+    explicit TransientNote(QWidget* owner);
 
-    // Shows text for durationMs, from when the window is next on the screen if it is not yet.
-    void showNote(const QString& text, int durationMs = kDefaultDurationMs);
+    // Shows text with its top left at globalPos, kept on that screen, for shownMs.
+    void showAt(const QString& text, const QPoint& globalPos, int shownMs = kShownMs);
 
-    static constexpr int kDefaultDurationMs = 8000;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    static constexpr int kShownMs = 1500;
 
 private:
-    void placeInWindow();
-
     QTimer hide_;
 };

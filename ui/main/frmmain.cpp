@@ -5,11 +5,14 @@
 #include "ui/common/Fonts.h"
 #include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/MouseButton.h"
+#include "ui/controls/TransientNote.h"
 #include "ui/main/Accessibility.h"
+#include "ui/main/Announcer.h"
 #include "ui/main/ContrastText.h"
 #include "ui/main/KeyboardAccess.h"
 #include "ui/main/PageController.h"
 #include "ui/main/RunEnvironment.h"
+#include "ui/main/SpokenText.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -128,6 +131,7 @@ frmmain::frmmain(Platform& platform, const RunEnvironment& environment, PageCont
     connectHandlers();
     const frmmainControls& controls = *this;
     keyboard_ = std::make_unique<KeyboardAccess>(*this, controls);
+    announcer_ = std::make_unique<Announcer>(*this, controls);
     describeForAccessibility(*this, controls);
     updateContrast();
 }
@@ -336,6 +340,7 @@ void frmmain::connectHandlers() {
     connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
     connect(&controller_, &PageController::changed, this, &frmmain::render);
     connect(&controller_, &PageController::optionsChanged, this, &frmmain::renderOptions);
+    connect(&controller_, &PageController::copied, this, &frmmain::showCopyNote);
 }
 
 // The load: the samples and the selected role as the page starts; the codes come later.
@@ -476,15 +481,19 @@ void frmmain::renderBars(int group) {
     }
 }
 
+// Screen readers read each entry in words, with its place in the list.
 void frmmain::renderHistory() {
     const std::vector<std::string>& entries = controller_.page().history();
-    for (int i = 0; i < int(entries.size()); ++i) {
+    const int count = int(entries.size());
+    for (int i = 0; i < count; ++i) {
         const QString entry = QString::fromStdString(entries[size_t(i)]);
         if (i >= Lstcolor->listCount()) {
             Lstcolor->addItem(entry);
         } else if (Lstcolor->list(i) != entry) {
             Lstcolor->setList(i, entry);
         }
+        Lstcolor->setListAccessibleText(i, historyEntrySpoken(entries[size_t(i)]),
+                                        historyPositionSpoken(i, count));
     }
 }
 
@@ -496,6 +505,19 @@ void frmmain::renderOptions() {
     }
     MnuChild->setChecked(options.lowerOn);
     MnuFront->setChecked(options.frontOn);
+}
+
+void frmmain::showCopyNote(const QString& copied) {
+    if (!copyNote_) {
+        copyNote_ = new TransientNote(this);
+    }
+    constexpr QPoint kBesidePointer(12, 18);
+    QPoint place = QCursor::pos() + kBesidePointer;
+    if (!frameGeometry().contains(QCursor::pos())) {
+        const QWidget* control = focusWidget() ? focusWidget() : static_cast<QWidget*>(lblcolor[0]);
+        place = control->mapToGlobal(QPoint(0, control->height() + 2));
+    }
+    copyNote_->showAt(copySpoken(copied), place);
 }
 
 std::optional<int> frmmain::sampleOf(const QObject* control) const {

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
+class TransientNote;
 class KeyboardAccess;
 class PageController;
 class Platform;
@@ -54,6 +56,9 @@ public:
     PageController& controller() const { return controller_; }
     // Focus order, keys and the focus mark.
     KeyboardAccess& keyboard() const { return *keyboard_; }
+    // What screen readers are told of each action.
+    Announcer& announcer() const { return *announcer_; }
+    bool hasAnnouncer() const { return announcer_ != nullptr; }
 
     // The popup menu and its 設定 submenu, made when first wanted: the first frame shows neither.
     QMenu* MnuPopup();
@@ -116,6 +121,8 @@ private:
     void renderBars(int group);
     void renderHistory();
     void renderOptions();
+    // A copy's short note, beside the pointer over the window or else the focused control.
+    void showCopyNote(const QString& copied);
     void RepaintBackground(int32_t colour, PictureStep step);
     // Contrast of each role's sample on the background, as tooltips; follows every change.
     void updateContrast();
@@ -134,6 +141,9 @@ private:
     // Built once the controls they work on exist.
     std::unique_ptr<PaletteStrip> strip_;
     std::unique_ptr<KeyboardAccess> keyboard_;
+    std::unique_ptr<Announcer> announcer_;
+    // Made at the first copy.
+    TransientNote* copyNote_ = nullptr;
     std::unique_ptr<ScreenPicker> screenPicker_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;

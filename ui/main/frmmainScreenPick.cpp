@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 #include "platform/ScreenPicker.h"
+#include "ui/main/Announcer.h"
 #include "ui/main/PageController.h"
+#include "ui/main/SpokenText.h"
 #include "ui/main/frmmain.h"
 
 // Neither the picker nor the option file is touched before the menu is first wanted, so start-up
@@ -12,6 +14,9 @@ void frmmain::prepareScreenPick() {
     }
     screenPicker_ = platform_.createScreenPicker(this);
     connect(screenPicker_.get(), &ScreenPicker::picked, this, &frmmain::screenPicked);
+    // A pick by the keyboard is heard as the pointer comes to rest on each colour.
+    connect(screenPicker_.get(), &ScreenPicker::pointed, this,
+            [this](int, int32_t colour) { announcer_->announce(screenColourSpoken(colour)); });
     connect(screenPicker_.get(), &ScreenPicker::availabilityChanged, this,
             &frmmain::followPickerAvailability);
     followPickerAvailability(screenPicker_->isAvailable());
