@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class ScreenPicker;
@@ -38,6 +39,11 @@ public:
     virtual ~Platform() = default;
 
     virtual DisplayMetrics screen() const = 0;
+    // Every screen's area in pixels, in the coordinates a window is placed in.
+    virtual std::vector<QRect> screenAreas() const {
+        const DisplayMetrics metrics = screen();
+        return {QRect(0, 0, metrics.widthPixels, metrics.heightPixels)};
+    }
     virtual DeviceDepth deviceDepth() const = 0;
 
     // What the running desktop can do; a window offers only what it says.

@@ -10,6 +10,7 @@
 class QtPlatform : public Platform {
 public:
     DisplayMetrics screen() const override;
+    std::vector<QRect> screenAreas() const override;
     DeviceDepth deviceDepth() const override;
     bool canKeepAbove() const override { return false; }
     bool canReportPlace() const override { return false; }

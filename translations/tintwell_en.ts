@@ -97,6 +97,21 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>tintwell: %1 に設定を保存できません: %2</source>
+        <translation>tintwell: cannot save the settings in %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwell: %1 に設定を保存できません</source>
+        <translation>tintwell: cannot save the settings in %1</translation>
+    </message>
+    <message>
+        <source>設定を保存できません。次の変更のときにもう一度保存します。</source>
+        <translation>The settings could not be saved. Tintwell tries again at the next change.</translation>
+    </message>
+</context>
+<context>
     <name>RoleGroupAccessible</name>
     <message>
         <source>文字の役割</source>

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -57,6 +58,10 @@ public:
     void setFrontOn(bool on);
     // Kept in tintwell.conf; false when it could not be written (the choice stands anyway).
     bool setSnapToWebSafe(bool on);
+    // Any other option of the program's own, by "Section/key", in tintwell.conf; every write,
+    // failed or not, is told through userSettingsWritten.
+    std::optional<std::string> userSetting(std::string_view key) const;
+    bool setUserSetting(std::string_view key, std::string_view value);
 
 Q_SIGNALS:
     void changed(const PageChange& change);
@@ -64,6 +69,8 @@ Q_SIGNALS:
     void snapToWebSafeChanged(bool on);
     // A copy reached the clipboard with this text.
     void copied(const QString& text);
+    // An option of tintwell.conf was set, and written there or not.
+    void userSettingsWritten(bool written);
 
 private:
     void apply(const PageChange& change);
