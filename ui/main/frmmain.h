@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class KeyboardAccess;
 class PageController;
 class Platform;
 class QAction;
+class QMessageBox;
+struct PickFailure;
 class ScreenPicker;
 struct RunEnvironment;
 
@@ -67,6 +70,8 @@ public:
     bool isPreview(const QObject* control) const { return control == picmain[0]; }
     // The caption above a code label, as shown.
     QString codeCaption(int label) const;
+    // Why a screen pick failed, as the failure message tells it.
+    static QString pickFailureText(const PickFailure& failure);
 
 Q_SIGNALS:
     // Raised after every repaint of the background, for tests and benchmarks.
@@ -125,6 +130,7 @@ private:
     void followPickerAvailability(bool available);
     void startScreenPick(Target target);
     void screenPicked(int tag, int32_t colour);
+    void screenPickFailed(int tag, const PickFailure& failure);
 
     Platform& platform_;
     const RunEnvironment& environment_;
@@ -137,5 +143,6 @@ private:
     std::unique_ptr<ScreenPicker> screenPicker_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
+    QPointer<QMessageBox> pickFailureBox_;
     bool shownOnce_ = false;
 };
