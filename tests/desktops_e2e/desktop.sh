@@ -193,7 +193,8 @@ SH
     wait_until 15 dk_x_answers || fail "KWin's XWayland on $DISPLAY does not answer"
 }
 
-# dk_kwin_script JS: runs JS as a KWin script; prints what it print()s, one line.
+# dk_kwin_script JS: runs the body of a JS function as a KWin script; prints what it returns,
+# which reaches kwin's log through print().
 dk_kwin_script() {
     local file marker before
     DK_SCRIPTS=$((${DK_SCRIPTS:-0} + 1))
@@ -201,12 +202,11 @@ dk_kwin_script() {
     file=$DK_DIR/script.$DK_SCRIPTS.js
     printf 'print("%s " + (function () { %s })());\n' "$marker" "$1" >"$file"
     before=$(wc -l <"$DK_DIR/kwin.log")
-    local id
-    id=$(timeout 10 gdbus call --session -d org.kde.KWin -o /Scripting \
-        -m org.kde.kwin.Scripting.loadScript "$file" "$marker" | grep -o '[0-9]\+' | head -n 1) ||
-        return 1
-    timeout 10 gdbus call --session -d org.kde.KWin -o "/Scripting/Script$id" \
-        -m org.kde.kwin.Script.run >/dev/null || return 1
+    timeout 10 gdbus call --session -d org.kde.KWin -o /Scripting \
+        -m org.kde.kwin.Scripting.loadScript "$file" "$marker" >/dev/null || return 1
+    # Runs the scripts loaded and not yet running: this one.
+    timeout 10 gdbus call --session -d org.kde.KWin -o /Scripting \
+        -m org.kde.kwin.Scripting.start >/dev/null || return 1
     local _
     for _ in $(seq 50); do
         if tail -n +"$((before + 1))" "$DK_DIR/kwin.log" | grep -q "$marker "; then
@@ -256,8 +256,8 @@ CFG
 # --- Windows ----------------------------------------------------------------------------------
 
 # dk_windows: one line per toplevel the desktop shows, tab-separated:
-# TITLE  X Y W H (its frame)  CX CY CW CH (its client area where the desktop knows it, else the
-# frame)  KIND (wayland|x11)  FOCUSED (0|1)  ATTENTION (0|1)  ABOVE (0|1)
+# TITLE  X Y W H (its frame)  SX SY SW SH (what the client draws: its surface, or sway's
+# content area)  KIND (wayland|x11)  FOCUSED (0|1)  ATTENTION (0|1)  ABOVE (0|1)
 dk_windows() {
     case $DK_NAME in
     gnome)
@@ -265,7 +265,7 @@ dk_windows() {
             "$DK_PYTHON" -c 'import json, sys; print("\n".join(l.replace("|", "\t") for l in json.loads(sys.stdin.read() or "[]")))'
         ;;
     kwin)
-        dk_kwin_script 'return JSON.stringify(workspace.clientList().filter(c => c.normalWindow || c.dialog).map(c => [c.caption, [c.frameGeometry.x, c.frameGeometry.y, c.frameGeometry.width, c.frameGeometry.height].join(" "), [c.clientGeometry.x, c.clientGeometry.y, c.clientGeometry.width, c.clientGeometry.height].join(" "), c.windowId ? "x11" : "wayland", c.active ? 1 : 0, c.demandsAttention ? 1 : 0, c.keepAbove ? 1 : 0].join("\t")));' |
+        dk_kwin_script 'return JSON.stringify(workspace.clientList().filter(c => c.normalWindow || c.dialog).map(c => [c.caption, [c.frameGeometry.x, c.frameGeometry.y, c.frameGeometry.width, c.frameGeometry.height].join(" "), [c.bufferGeometry.x, c.bufferGeometry.y, c.bufferGeometry.width, c.bufferGeometry.height].join(" "), c.windowId ? "x11" : "wayland", c.active ? 1 : 0, c.demandsAttention ? 1 : 0, c.keepAbove ? 1 : 0].join("\t")));' |
             "$DK_PYTHON" -c 'import json, sys; print("\n".join(json.loads(sys.stdin.read() or "[]")))'
         ;;
     sway)

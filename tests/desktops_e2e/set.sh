@@ -167,8 +167,9 @@ wait_until 10 dk_has_window Probe || fail "the other window did not map"
 read -r mx my _ _ < <(dk_field Tintwell 2)
 dk_move Probe $((mx + 40)) $((my + 40))
 sleep 0.5
-read -r px py _ _ < <(dk_field Probe 2)
-dk_click $((px + 70)) $((py + 200))
+# Clicked where it does not overlap ours, which 常に手前 keeps above it.
+read -r px py pw _ < <(dk_field Probe 2)
+dk_click $((px + pw - 16)) $((py + 300))
 probe_focused() { [ "$(dk_field Probe 5)" = 1 ]; }
 wait_until 5 probe_focused || fail "the other window did not take the focus: $(dk_window Probe)"
 if [ "$above" = yes ]; then
@@ -206,14 +207,15 @@ dk_click $((ax + 238)) $((ay + 146))
 wait_until 5 window_gone About || fail "Ok did not close the About box"
 
 # --- A pick from the screen -------------------------------------------------------------------
-# 画面から背景色を取る, the menu's third item; the desktop behind reads 204060, which rounds to
-# the web-safe 333366.
+# 画面から背景色を取る, the menu's third item, from the other window: its 123456 rounds to the
+# web-safe 003366.
+read -r px py pw _ < <(dk_field Probe 2)
 open_menu
 dk_keys Down Down Down Return
 if [ "$pick" = portal ]; then
-    picked='<Body Bgcolor="#333366" '
+    picked='<Body Bgcolor="#003366" '
     sleep 2
-    dk_click 900 700
+    dk_click $((px + pw / 2)) $((py + 300))
     click_client 1 24 22
     wait_until 10 clipboard_starts "$picked" ||
         fail "after the pick the background code label copied '$(clipboard_now)'"
