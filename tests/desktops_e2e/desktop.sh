@@ -39,6 +39,11 @@ dk_cleanup() {
     local status=$? pid
     # The sweep's own tools must not carry the mark.
     unset TINTWELL_DESKTOP_RUN
+    if ((status != 0)) && [ -n "${DK_NAME:-}" ]; then
+        # What the desktop showed, and its windows, for a failure kept with E2E_KEEP.
+        dk_screenshot "$E2E_TMP/failure.png" 2>/dev/null || true
+        dk_windows >"$E2E_TMP/failure-windows.log" 2>&1 || true
+    fi
     if [ -n "${DK_DIR:-}" ]; then
         for pid in $(dk_own_pids); do
             kill -TERM "$pid" 2>/dev/null || true
@@ -273,10 +278,14 @@ dk_windows() {
 import json, sys
 def walk(node):
     if node.get("type") in ("con", "floating_con") and (node.get("pid") or node.get("window")):
-        r, w = node["rect"], node["window_rect"]
+        # The title bar (deco_rect) lies above rect or within it, as sway has laid it out.
+        r, w, d = node["rect"], node["window_rect"], node["deco_rect"]
+        top = min(r["y"], d["y"]) if d["height"] else r["y"]
+        bottom = r["y"] + r["height"]
+        border = node.get("current_border_width", 0) if node.get("border") in ("normal", "pixel") else 0
         kind = "x11" if node.get("shell") == "xwayland" else "wayland"
-        print("\t".join([node.get("name") or "", "%d %d %d %d" % (r["x"], r["y"], r["width"], r["height"]),
-                         "%d %d %d %d" % (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]),
+        print("\t".join([node.get("name") or "", "%d %d %d %d" % (r["x"], top, r["width"], bottom - top),
+                         "%d %d %d %d" % (r["x"] + w["x"], bottom - border - w["height"], w["width"], w["height"]),
                          kind, "1" if node.get("focused") else "0", "1" if node.get("urgent") else "0", "0"]))
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
@@ -304,8 +313,8 @@ dk_move() {
 }
 
 # --- Input ------------------------------------------------------------------------------------
-# GNOME: Clutter's virtual devices through Eval; KWin and sway: winput (fake input, virtual
-# pointer) on a pipe; sway's keys: wtype.
+# GNOME: Clutter's virtual devices through Eval; KWin and sway: winput on a pipe (KWin's fake
+# input; wlroots' virtual pointer and keyboard).
 
 dk_gnome_input() {
     dk_eval "const C = imports.gi.Clutter; if (!global._tintwell) { const s = C.get_default_backend().get_default_seat(); global._tintwell = [s.create_virtual_device(C.InputDeviceType.POINTER_DEVICE), s.create_virtual_device(C.InputDeviceType.KEYBOARD_DEVICE)]; } const p = global._tintwell[0], k = global._tintwell[1], t = imports.gi.GLib.get_monotonic_time(); $1; 1" >/dev/null
@@ -315,8 +324,16 @@ dk_gnome_input() {
 dk_start_input() {
     [ "$DK_NAME" != gnome ] || return 0
     [ -x "$1" ] || skip "winput was not built (libwayland-dev, plasma-wayland-protocols)"
+    local keymap=
+    if [ "$DK_NAME" = sway ]; then
+        # The keymap XWayland got from sway, ending in the NUL the protocol counts.
+        dk_require xkbcomp
+        keymap=$DK_DIR/keymap.xkb
+        xkbcomp -xkb "$DISPLAY" "$keymap" 2>>"$DK_DIR/xkbcomp.log" || fail "xkbcomp read no keymap"
+        printf '\0' >>"$keymap"
+    fi
     mkfifo "$DK_DIR/winput.in"
-    "$1" <"$DK_DIR/winput.in" >"$DK_DIR/winput.out" 2>>"$DK_DIR/winput.log" &
+    WINPUT_KEYMAP=$keymap "$1" <"$DK_DIR/winput.in" >"$DK_DIR/winput.out" 2>>"$DK_DIR/winput.log" &
     E2E_PIDS+=("$!")
     exec 8>"$DK_DIR/winput.in"
     wait_until 10 grep -q ready "$DK_DIR/winput.log" || fail "winput did not start"
@@ -370,7 +387,7 @@ dk_keys() {
     for key in "$@"; do
         case $DK_NAME in
         gnome) dk_gnome_input "k.notify_keyval(t, C.KEY_$key, C.KeyState.PRESSED); k.notify_keyval(t + 20000, C.KEY_$key, C.KeyState.RELEASED)" ;;
-        kwin)
+        *)
             local code
             case $key in
             Down) code=108 ;; Up) code=103 ;; Right) code=106 ;; Left) code=105 ;;
@@ -378,7 +395,6 @@ dk_keys() {
             esac
             dk_winput key "$code"
             ;;
-        sway) wtype -k "$key" ;;
         esac
         sleep 0.15
     done

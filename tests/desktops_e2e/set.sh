@@ -90,9 +90,15 @@ clipboard_now() {
 # clipboard_starts TEXT: the clipboard's text begins with TEXT.
 clipboard_starts() { [[ "$(clipboard_now)" == "$1"* ]]; }
 
-# open_menu: a right click on a free spot of the client area opens the popup menu.
+# open_menu: a right click on a free spot of the client area, above the scroll bar's column where
+# the keyboard's focus mark may lie, opens the popup menu. The window
+# is given the focus and a key first: through XWayland on sway, the focus moving or the first key
+# of the virtual keyboard (XWayland then takes its keymap) closes a menu already open.
 open_menu() {
-    click_client 3 120 10
+    click_client 1 110 5
+    sleep 0.3
+    dk_keys Escape
+    click_client 3 110 5
     sleep 0.6
 }
 
