@@ -366,6 +366,12 @@ dk_click() {
         dk_gnome_input "p.notify_button(t, $b, C.ButtonState.RELEASED)"
         ;;
     *)
+        if [ "$DK_NAME" = sway ]; then
+            # sway's XWayland can keep a stale pointer position, and the press then lands
+            # elsewhere: a move just before the one to the target sets it afresh.
+            dk_winput move $(($1 - 6)) $(($2 + 6))
+            dk_winput sleep 50
+        fi
         dk_winput move "$1" "$2"
         dk_winput sleep 100
         dk_winput click "$button"

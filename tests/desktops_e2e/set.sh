@@ -91,20 +91,33 @@ clipboard_now() {
 clipboard_starts() { [[ "$(clipboard_now)" == "$1"* ]]; }
 
 # open_menu: a right click on a free spot of the client area, above the scroll bar's column where
-# the keyboard's focus mark may lie, opens the popup menu. The window
-# is given the focus and a key first: through XWayland on sway, the focus moving or the first key
-# of the virtual keyboard (XWayland then takes its keymap) closes a menu already open.
+# the keyboard's focus mark may lie, opens the popup menu; the window is given the focus first,
+# except on sway, whose XWayland then at times drops the right press.
 open_menu() {
-    click_client 1 110 5
-    sleep 0.3
-    dk_keys Escape
-    click_client 3 110 5
-    sleep 0.6
+    local attempt
+    for attempt in 1 2 3; do
+        if [ "$desktop" != sway ]; then
+            click_client 1 110 5
+            sleep 0.3
+        fi
+        click_client 3 110 5
+        sleep 0.6
+        # Natively the compositor lists no popups; X11 shows the menu as a window of its own.
+        [ "$mode" = xwayland ] || return 0
+        wait_until 2 has_popups 1 && return 0
+        # sway's XWayland at times drops a press that follows a focus change.
+        e2e_log "no popup menu after the right click (attempt $attempt)"
+    done
+    fail "no popup menu opened"
 }
 
 window_gone() { dk_no_window "$1"; }
 
+# step WHAT: names the part of the set that runs, for the log of a failure.
+step() { e2e_log "-- $*"; }
+
 # --- Start: the splash, centred, then the main window ------------------------------------------
+step "Start: the splash, centred, then the main window"
 start_top=150 start_left=200
 # shellcheck disable=SC2046 # the bytes as separate words
 write_bytes "$ST_INI" $(record_bytes "$(twips $start_top "$ST_TPP_Y")" "$(twips $start_left "$ST_TPP_X")" ff 00 00 00)
@@ -137,13 +150,18 @@ centred) ((fx == (DK_WIDTH - $(dk_field Tintwell 2 | cut -d' ' -f3)) / 2)) ||
     fail "sway put the new floating window at $fx,$fy, not centred" ;;
 esac
 e2e_log "main window: frame $(dk_field Tintwell 2), client $(client_rect)"
+# The virtual keyboard's first key hands its keymap to the client, which closes a menu open then.
+click_client 1 110 5
+dk_keys Escape
 
 # --- A copy, read back by another program -----------------------------------------------------
+step "A copy, read back by another program"
 click_client 1 24 22
 wait_until 5 clipboard_starts '<Body Bgcolor="#FFFFFF" ' ||
     fail "the background code label copied '$(clipboard_now)'"
 
 # --- 常に手前 -----------------------------------------------------------------------------------
+step "常に手前"
 # Down and Right open 設定; Up goes round to its last item and a second Up to 常に手前, which the
 # keys skip when it is disabled and land on 小文字でコピー.
 open_menu
@@ -160,6 +178,7 @@ else
 fi
 
 # --- Another window over ours ------------------------------------------------------------------
+step "Another window over ours"
 # A window of another program, put over ours and given the focus: then kept below it where 常に手前
 # is on, and a later launch has something to bring ours forward from.
 wl_env=(env -u DISPLAY QT_QPA_PLATFORM=wayland)
@@ -171,7 +190,13 @@ E2E_PIDS+=("$!")
 E2E_PIDS+=("$!")
 wait_until 10 dk_has_window Probe || fail "the other window did not map"
 read -r mx my _ _ < <(dk_field Tintwell 2)
-dk_move Probe $((mx + 40)) $((my + 40))
+if [ "$desktop" = sway ]; then
+    # sway marks a window urgent whether covered or not, and keeps nothing above: beside ours,
+    # since through its XWayland a press on a window another one overlaps at times gets lost.
+    dk_move Probe 600 100
+else
+    dk_move Probe $((mx + 40)) $((my + 40))
+fi
 sleep 0.5
 # Clicked where it does not overlap ours, which 常に手前 keeps above it.
 read -r px py pw _ < <(dk_field Probe 2)
@@ -192,6 +217,7 @@ if [ "$above" = yes ]; then
 fi
 
 # --- A later launch ---------------------------------------------------------------------------
+step "A later launch"
 start_app /pas
 wait_exit "$E2E_APP_PID" 10 "the later launch"
 ((E2E_STATUS == 0)) || fail "the later launch exited with $E2E_STATUS"
@@ -202,6 +228,7 @@ dk_move Probe 600 100
 sleep 0.5
 
 # --- The About box ----------------------------------------------------------------------------
+step "The About box"
 open_menu
 dk_keys Up Up Return
 wait_until 10 dk_has_window About || fail "the About command showed no box"
@@ -213,6 +240,7 @@ dk_click $((ax + 238)) $((ay + 146))
 wait_until 5 window_gone About || fail "Ok did not close the About box"
 
 # --- A pick from the screen -------------------------------------------------------------------
+step "A pick from the screen"
 # 画面から背景色を取る, the menu's third item, from the other window: its 123456 rounds to the
 # web-safe 003366.
 read -r px py pw _ < <(dk_field Probe 2)
@@ -234,9 +262,19 @@ else
 fi
 
 # --- The place, saved and restored -------------------------------------------------------------
+step "The place, saved and restored"
+# The outer corner as the program can know it: what X11 reports (sway tells no frame extents,
+# so there it is the client's corner), or the compositor's frame natively.
+outer_corner() {
+    if [ "$mode" = xwayland ]; then
+        frame_origin "$E2E_WIN"
+    else
+        dk_field Tintwell 2 | cut -d' ' -f1-2
+    fi
+}
 dk_move Tintwell 300 120
 sleep 1
-read -r mx my _ _ < <(dk_field Tintwell 2)
+read -r mx my < <(outer_corner)
 open_menu
 dk_keys Up Return
 expect_clean_exit "$main_pid" "the program"
@@ -251,7 +289,8 @@ expect_bytes "$ST_INI" 0 10 "$saved" "the record after a move to $mx,$my"
 if [ "$place" = restored ]; then
     start_app /pas
     wait_until 20 dk_has_window Tintwell || fail "no window on the next run"
-    back() { [ "$(dk_field Tintwell 2 | cut -d' ' -f1-2)" = "$mx $my" ]; }
-    wait_until 5 back || fail "the next run is at $(dk_field Tintwell 2), not at $mx $my"
+    wait_main_window 10
+    back() { [ "$(outer_corner)" = "$mx $my" ]; }
+    wait_until 5 back || fail "the next run is at $(outer_corner), not at $mx $my"
 fi
 e2e_log "$desktop $mode: all checks passed"
