@@ -13,6 +13,14 @@ DK_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 DK_PYTHON=/usr/bin/python3
 readonly DK_WIDTH=1024 DK_HEIGHT=768
 
+# dk_cannot_start NAME LOG: a desktop that does not come up on this machine skips its set, with
+# the last lines of its log to tell why.
+dk_cannot_start() {
+    e2e_log "--- last lines of $2:"
+    tail -n 15 "$DK_DIR/$2" >&2 || true
+    skip "$1 did not come up on this machine: the $DK_NAME set cannot run"
+}
+
 # Exit with the skip code when a desktop's packages are missing.
 dk_require() {
     local tool
@@ -140,7 +148,7 @@ dk_start_gnome() {
         --wayland-display=tintwell-gnome >>"$DK_DIR/shell.log" 2>&1 &
     E2E_PIDS+=("$!")
     export WAYLAND_DISPLAY=tintwell-gnome
-    wait_until 60 dk_shell_answers || fail "GNOME Shell did not come up"
+    wait_until 60 dk_shell_answers || dk_cannot_start "GNOME Shell" shell.log
     # The shell opens its overview once its start-up is over: closed after that.
     wait_until 30 dk_shell_started || fail "GNOME Shell's start-up does not end"
     dk_eval 'Main.overview.hide(); Main.messageTray.getSources().forEach(s => s.destroy()); 1' >/dev/null
@@ -190,7 +198,7 @@ SH
         --socket tintwell-kwin --no-lockscreen --no-global-shortcuts "$DK_DIR/session.sh" \
         >>"$DK_DIR/kwin.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 60 test -s "$DK_DIR/display.txt" || fail "KWin did not come up"
+    wait_until 60 test -s "$DK_DIR/display.txt" || dk_cannot_start KWin kwin.log
     local auth
     read -r DISPLAY WAYLAND_DISPLAY auth <"$DK_DIR/display.txt"
     export DISPLAY WAYLAND_DISPLAY
@@ -233,6 +241,8 @@ dk_kwin_script() {
 dk_start_sway() {
     dk_require sway swaymsg Xwayland pipewire dbus-daemon unshare \
         /usr/libexec/xdg-desktop-portal /usr/libexec/xdg-desktop-portal-wlr
+    unshare --user --map-user=1000 --map-group=1000 true 2>/dev/null ||
+        skip "this machine makes no user namespace, which sway needs to run as root: the sway set cannot run"
     export XDG_CURRENT_DESKTOP=sway
     dk_start_bus
     mkdir -p "$DK_DIR/portal-bin"
@@ -250,7 +260,7 @@ CFG
         unshare --user --map-user=1000 --map-group=1000 sway -c "$DK_DIR/config" \
         >>"$DK_DIR/sway.log" 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until 30 test -s "$DK_DIR/display.txt" || fail "sway did not come up"
+    wait_until 30 test -s "$DK_DIR/display.txt" || dk_cannot_start sway sway.log
     SWAYSOCK=$(ls "$DK_DIR"/xdg/sway-ipc.*.sock)
     read -r DISPLAY WAYLAND_DISPLAY <"$DK_DIR/display.txt"
     export SWAYSOCK DISPLAY WAYLAND_DISPLAY
