@@ -104,10 +104,9 @@ int main(int argc, char** argv) {
     });
     QObject::connect(picker, &ScreenPicker::cancelled, &app,
                      [](int tag) { say("cancelled " + std::to_string(tag)); });
-    QObject::connect(picker, &ScreenPicker::failed, &app,
-                     [](int tag, const PickFailure& failure) {
-                         say("failed " + std::to_string(tag) + " " + failureText(failure));
-                     });
+    QObject::connect(picker, &ScreenPicker::failed, &app, [](int tag, const PickFailure& failure) {
+        say("failed " + std::to_string(tag) + " " + failureText(failure));
+    });
 
     QMenu menu(&window);
     QAction* pickAction = menu.addAction(QStringLiteral("Pick from the screen"));
