@@ -34,20 +34,16 @@ const wl_callback_listener kSyncListener{onSyncDone};
 
 void onRemoved(void*, wl_registry*, uint32_t) {}
 
-struct TokenAnswer {
-    std::string token;
-    bool done = false;
-};
-
-void onToken(void* data, xdg_activation_token_v1*, const char* token) {
-    auto* answer = static_cast<TokenAnswer*>(data);
-    answer->token = token ? token : "";
-    answer->done = true;
-}
-
-const xdg_activation_token_v1_listener kTokenListener{onToken};
+// Qt's own Wayland thread reads the connection and sorts our events into our queue: they need
+// only be dispatched from here.
+constexpr int kTokenPollMs = 10;
 
 } // namespace
+
+WaylandDesktop::WaylandDesktop() {
+    tokenPoll_.setInterval(kTokenPollMs);
+    QObject::connect(&tokenPoll_, &QTimer::timeout, [this] { pollToken(); });
+}
 
 void WaylandDesktop::onGlobal(void* data, wl_registry* registry, uint32_t name,
                               const char* interface, uint32_t) {
@@ -91,9 +87,13 @@ std::unique_ptr<WaylandDesktop> WaylandDesktop::connect() {
 }
 
 WaylandDesktop::~WaylandDesktop() {
+    tokenPoll_.stop();
     // Gone with the connection already when the application has ended.
     if (!QGuiApplication::instance()) {
         return;
+    }
+    if (pending_) {
+        xdg_activation_token_v1_destroy(pending_->request);
     }
     if (activation_) {
         xdg_activation_v1_destroy(activation_);
@@ -154,26 +154,62 @@ bool WaylandDesktop::activate(QWindow* window, const std::string& token) {
     if (!activation_ || !surface) {
         return false;
     }
-    std::string use = token;
-    if (use.empty()) {
-        // A token for our own surface, without the serial of an input event: the compositor
-        // judges by its own rules whether that may take the focus.
-        TokenAnswer answer;
-        xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation_);
-        xdg_activation_token_v1_add_listener(request, &kTokenListener, &answer);
-        xdg_activation_token_v1_set_surface(request, surface);
-        xdg_activation_token_v1_commit(request);
-        const bool answered = dispatchUntil(answer.done, kAnswerTimeoutMs);
-        xdg_activation_token_v1_destroy(request);
-        if (!answered || answer.token.empty()) {
-            wl_display_flush(display_);
-            return false;
-        }
-        use = answer.token;
+    if (!token.empty()) {
+        xdg_activation_v1_activate(activation_, token.c_str(), surface);
+        wl_display_flush(display_);
+        return true;
     }
-    xdg_activation_v1_activate(activation_, use.c_str(), surface);
+    if (pending_) {
+        // The answer awaited already activates the window.
+        pending_->window = window;
+        return true;
+    }
+    // A token for our own surface, without the serial of an input event: the compositor judges
+    // by its own rules whether that may take the focus.
+    pending_ = std::make_unique<TokenRequest>();
+    pending_->window = window;
+    pending_->deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    pending_->request = xdg_activation_v1_get_activation_token(activation_);
+    static const xdg_activation_token_v1_listener listener{
+        [](void* data, xdg_activation_token_v1*, const char* answer) {
+            auto* request = static_cast<TokenRequest*>(data);
+            request->token = answer ? answer : "";
+            request->done = true;
+        }};
+    xdg_activation_token_v1_add_listener(pending_->request, &listener, pending_.get());
+    xdg_activation_token_v1_set_surface(pending_->request, surface);
+    xdg_activation_token_v1_commit(pending_->request);
     wl_display_flush(display_);
+    tokenPoll_.start();
     return true;
+}
+
+void WaylandDesktop::pollToken() {
+    if (!pending_) {
+        tokenPoll_.stop();
+        return;
+    }
+    if (wl_display_dispatch_queue_pending(display_, queue_) < 0 ||
+        (!pending_->done && std::chrono::steady_clock::now() >= pending_->deadline)) {
+        pending_->token.clear();
+        pending_->done = true;
+    }
+    if (pending_->done) {
+        finishToken();
+    }
+}
+
+void WaylandDesktop::finishToken() {
+    tokenPoll_.stop();
+    const std::unique_ptr<TokenRequest> request = std::move(pending_);
+    xdg_activation_token_v1_destroy(request->request);
+    // A window hidden meanwhile has another surface, or none.
+    if (wl_surface* surface = surfaceOf(request->window.data());
+        surface && !request->token.empty()) {
+        xdg_activation_v1_activate(activation_, request->token.c_str(), surface);
+    }
+    wl_display_flush(display_);
 }
 
 bool WaylandDesktop::askCentred(QWindow* window) {
