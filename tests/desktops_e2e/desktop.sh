@@ -98,6 +98,15 @@ desktop_start() {
     sway) dk_start_sway ;;
     *) fail "no desktop $DK_NAME" ;;
     esac
+    # A session has its portal running by the time a user picks; started on demand, the portal
+    # and every backend installed take seconds on a busy machine, longer than the program waits.
+    wait_until 60 dk_portal_answers || fail "the desktop portal does not answer"
+}
+
+dk_portal_answers() {
+    timeout 30 gdbus call --session -d org.freedesktop.portal.Desktop \
+        -o /org/freedesktop/portal/desktop -m org.freedesktop.DBus.Properties.Get \
+        org.freedesktop.portal.Screenshot version >/dev/null 2>&1
 }
 
 # --- GNOME Shell ------------------------------------------------------------------------------
