@@ -113,6 +113,18 @@ open_menu() {
 
 window_gone() { dk_no_window "$1"; }
 
+# move_to TITLE X Y: the desktop moves the window there, again if its own placement of a window
+# just mapped came after the move.
+moved_to() { [ "$(dk_field "$1" 2 | cut -d' ' -f1-2)" = "$2 $3" ]; }
+move_to() {
+    local _
+    for _ in 1 2 3 4 5; do
+        dk_move "$@"
+        wait_until 1 moved_to "$@" && return 0
+    done
+    fail "$1 stays at $(dk_field "$1" 2), not moved to $2,$3"
+}
+
 # step WHAT: names the part of the set that runs, for the log of a failure.
 step() { e2e_log "-- $*"; }
 
@@ -193,11 +205,10 @@ read -r mx my _ _ < <(dk_field Tintwell 2)
 if [ "$desktop" = sway ]; then
     # sway marks a window urgent whether covered or not, and keeps nothing above: beside ours,
     # since through its XWayland a press on a window another one overlaps at times gets lost.
-    dk_move Probe 600 100
+    move_to Probe 600 100
 else
-    dk_move Probe $((mx + 40)) $((my + 40))
+    move_to Probe $((mx + 40)) $((my + 40))
 fi
-sleep 0.5
 # Clicked where it does not overlap ours, which 常に手前 keeps above it.
 read -r px py pw _ < <(dk_field Probe 2)
 dk_click $((px + pw - 16)) $((py + 300))
@@ -224,8 +235,7 @@ wait_exit "$E2E_APP_PID" 10 "the later launch"
 forward() { [ "$(dk_field Tintwell 5)" = 1 ] || [ "$(dk_field Tintwell 6)" = 1 ]; }
 wait_until 5 forward || fail "the later launch neither focused nor marked the window: $(dk_window Tintwell)"
 e2e_log "after the later launch: $(dk_window Tintwell | cut -f5,6 | tr '\t' ' ') (focused, wants attention)"
-dk_move Probe 600 100
-sleep 0.5
+move_to Probe 600 100
 
 # --- The About box ----------------------------------------------------------------------------
 step "The About box"
