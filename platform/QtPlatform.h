@@ -20,6 +20,7 @@ public:
     void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) override;
     void keepNormal(QWidget* window) override;
     void activate(QWidget* window, const ActivationRequest& request) override;
+    void askCentred(QWidget*) override {}
     bool clipboardClear() override;
     bool clipboardSetText(const QString& text) override;
     bool clipboardPutPalette(const QImage& picture) override;

@@ -817,5 +817,33 @@ Help: “Help” in the menu</translation>
         <source>配色を検査…</source>
         <translation>Check colours…</translation>
     </message>
+    <message>
+        <source>デスクトップのポータルに色を取る機能がありません。</source>
+        <translation>The desktop&apos;s portal cannot pick colours.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが答えませんでした。</source>
+        <translation>The desktop&apos;s portal did not answer.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルのエラー: %1</source>
+        <translation>The desktop&apos;s portal reported: %1</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが失敗を返しました。</source>
+        <translation>The desktop&apos;s portal reported a failure.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルの答えに色がありませんでした。</source>
+        <translation>The desktop&apos;s portal answered without a colour.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが途中で終わりました。</source>
+        <translation>The desktop&apos;s portal quit during the pick.</translation>
+    </message>
+    <message>
+        <source>画面から色を取れませんでした。</source>
+        <translation>Could not take a colour from the screen.</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ class KeyboardAccess;
 class PageController;
 class Platform;
 class QAction;
+class QMessageBox;
+struct PickFailure;
 class ScreenPicker;
 struct RunEnvironment;
 
@@ -72,6 +75,8 @@ public:
     bool isPreview(const QObject* control) const { return control == picmain[0]; }
     // The caption above a code label, as shown.
     QString codeCaption(int label) const;
+    // Why a screen pick failed, as the failure message tells it.
+    static QString pickFailureText(const PickFailure& failure);
 
 Q_SIGNALS:
     // Raised after every repaint of the background, for tests and benchmarks.
@@ -135,6 +140,7 @@ private:
     void followPickerAvailability(bool available);
     void startScreenPick(Target target);
     void screenPicked(int tag, int32_t colour);
+    void screenPickFailed(int tag, const PickFailure& failure);
 
     Platform& platform_;
     const RunEnvironment& environment_;
@@ -150,5 +156,6 @@ private:
     std::unique_ptr<ScreenPicker> screenPicker_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
+    QPointer<QMessageBox> pickFailureBox_;
     bool shownOnce_ = false;
 };
