@@ -7,8 +7,10 @@
 #include "settings/Settings.h"
 #include "settings/UserSettings.h"
 #include "ui/common/Fonts.h"
+#include "ui/controls/TransientNote.h"
 #include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
+#include "ui/scheme/SchemeWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,8 +24,15 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Long enough to read twice; the note goes by itself.
+constexpr int kUnsavedNoteMs = 6000;
+constexpr int kUnsavedNoteMargin = 4;
 
 ScreenMetrics twipsOf(const DisplayMetrics& display) {
     return {display.widthTwips(), display.heightTwips(), display.twipsPerPixelX,
@@ -42,6 +51,7 @@ void bringForward(Platform& platform, QWidget* window, const ActivationRequest& 
 Program::Program(Platform& platform) : platform_(platform) {}
 
 Program::~Program() {
+    scheme_.reset();
     about_.reset();
     main_.reset();
     controller_.reset();
@@ -102,6 +112,13 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     saved.frontOn = saved.frontOn && platform.canKeepAbove();
     p.controller_->setOptions(saved);
 
+    // A place from which the window could not be taken hold of is an evident fault.
+    std::vector<PixelRect> screens;
+    for (const QRect& area : platform.screenAreas()) {
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    keepTitleBarOnScreen(p.IniData, twipsOf(display), screens, main.width());
+
     // 7. Position and size.
     main.move(int(std::nearbyint(p.IniData.WinLeft / display.twipsPerPixelX)),
               int(std::nearbyint(p.IniData.WinTop / display.twipsPerPixelY)));
@@ -119,6 +136,7 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     frmabout& about = *p.about_;
     connect(&about, &frmabout::splashFinished, &p, &Program::showMainWindow);
     connect(&main, &frmmain::aboutRequested, &about, &frmabout::showAbout);
+    connect(&main, &frmmain::schemeRequested, &p, &Program::showSchemeWindow);
     connect(&main, &frmmain::unloading, &p, &Program::shutdown);
     p.keepSettingsCurrent();
 
@@ -145,6 +163,8 @@ void Program::keepSettingsCurrent() {
 
     main_->installEventFilter(this);
     connect(controller_.get(), &PageController::optionsChanged, this, &Program::optionChanged);
+    connect(controller_.get(), &PageController::userSettingsWritten, this,
+            &Program::followUserSettingsWrite);
 #if QT_CONFIG(sessionmanager)
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &Program::commitSession);
@@ -172,8 +192,44 @@ void Program::optionChanged() {
 void Program::saveSettings() {
     if (!ending_) {
         capture();
-        keeper_->save();
+        followRecordWrite(keeper_->save());
     }
+}
+
+void Program::followRecordWrite(bool written) {
+    const IniWriteResult& last = keeper_->lastWrite();
+    if (last.outcome == IniWriteResult::Outcome::Written) {
+        recordLossTold_ = false;
+    } else if (!written && last.outcome == IniWriteResult::Outcome::Failed &&
+               !std::exchange(recordLossTold_, true)) {
+        // A read-only color.ini is kept as the user made it, and says nothing.
+        tellUnsaved(iniFile_, last.error);
+    }
+}
+
+void Program::followUserSettingsWrite(bool written) {
+    if (written) {
+        userSettingsLossTold_ = false;
+    } else if (!std::exchange(userSettingsLossTold_, true)) {
+        tellUnsaved(userSettings_.file(), {});
+    }
+}
+
+// One line on standard error, and a passing note over the window the user can see as it
+// happens, in a window of its own, so the main window's pixels stay as they are.
+void Program::tellUnsaved(const std::filesystem::path& file, const std::error_code& error) {
+    const QString where = QFile::decodeName(QByteArray::fromStdString(file.string()));
+    const QString line = error ? tr("tintwell: %1 に設定を保存できません: %2")
+                                     .arg(where, QString::fromLocal8Bit(error.message().c_str()))
+                               : tr("tintwell: %1 に設定を保存できません").arg(where);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!unsavedNote_) {
+        unsavedNote_ = new TransientNote(main_.get());
+    }
+    const QPoint corner = main_->mapToGlobal(QPoint(kUnsavedNoteMargin, main_->height() * 2 / 3));
+    unsavedNote_->showAt(tr("設定を保存できません。次の変更のときにもう一度保存します。"), corner,
+                         kUnsavedNoteMs);
 }
 
 #if QT_CONFIG(sessionmanager)
@@ -183,7 +239,7 @@ void Program::commitSession(QSessionManager& manager) {
     registerRestart(manager);
     if (!ending_) {
         capture();
-        keeper_->write();
+        followRecordWrite(keeper_->write());
     }
 }
 
@@ -206,6 +262,20 @@ void Program::showMainWindow() {
     }
     capture();
     keeper_->markSaved();
+}
+
+// The colour check costs nothing until it is first wanted; then it stays, hidden when closed.
+void Program::showSchemeWindow() {
+    if (ending_) {
+        return;
+    }
+    if (!scheme_) {
+        scheme_ = std::make_unique<SchemeWindow>(*controller_);
+        scheme_->setWindowIcon(main_->windowIcon());
+        scheme_->restorePlace(main_->frameGeometry());
+    }
+    scheme_->show();
+    bringForward(platform_, scheme_.get(), {});
 }
 
 void Program::capture() {
@@ -236,7 +306,11 @@ void Program::shutdown() {
     moveSettle_->stop();
     optionSave_->stop();
     capture();
-    keeper_->close();
+    followRecordWrite(keeper_->close());
+    // It closes with the main window, keeping its place.
+    if (scheme_) {
+        scheme_->close();
+    }
     Q_EMIT finished(0);
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 class QTranslator;
 class frmabout;
@@ -20,6 +21,8 @@ class PageController;
 class QSessionManager;
 class QTimer;
 class RecordKeeper;
+class SchemeWindow;
+class TransientNote;
 
 struct ProgramOptions {
     // Where the executable lies; AppDir is made from it.
@@ -52,6 +55,8 @@ public:
     frmabout& about() const { return *about_; }
     const RunEnvironment& environment() const { return environment_; }
     PageController& controller() const { return *controller_; }
+    // The colour check, made when the menu first asks for it; nullptr until then.
+    SchemeWindow* scheme() const { return scheme_.get(); }
     const IniRecord& settings() const { return IniData; }
     const std::filesystem::path& settingsFile() const { return iniFile_; }
 
@@ -77,11 +82,17 @@ private:
     explicit Program(Platform& platform);
     void keepSettingsCurrent();
     void showMainWindow();
+    void showSchemeWindow();
     void shutdown();
     // The window's place and the options into IniData and the keeper, not yet written.
     void capture();
     void optionChanged();
     void saveSettings();
+    // After a write of color.ini or of tintwell.conf: a loss is told once, and told again only
+    // after a write has succeeded since.
+    void followRecordWrite(bool written);
+    void followUserSettingsWrite(bool written);
+    void tellUnsaved(const std::filesystem::path& file, const std::error_code& error);
 #if QT_CONFIG(sessionmanager)
     void commitSession(QSessionManager& manager);
     void registerRestart(QSessionManager& manager) const;
@@ -102,8 +113,13 @@ private:
     std::unique_ptr<PageController> controller_;
     std::unique_ptr<frmmain> main_;
     std::unique_ptr<frmabout> about_;
+    std::unique_ptr<SchemeWindow> scheme_;
     std::unique_ptr<RecordKeeper> keeper_;
     QTimer* moveSettle_ = nullptr;
+    // Made when a change is first lost, so the window has no trace of it otherwise.
+    TransientNote* unsavedNote_ = nullptr;
+    bool recordLossTold_ = false;
+    bool userSettingsLossTold_ = false;
     // Zero interval: a command that sets several check marks is written once, when done.
     QTimer* optionSave_ = nullptr;
     std::string programPath_;

@@ -1,10 +1,10 @@
 #include "app/frmabout.h"
 
-#include "platform/Platform.h"
 #include "colour/Rounding.h"
-#include "ui/controls/BuiltInPicture.h"
+#include "platform/Platform.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MaskedBlit.h"
+#include "ui/controls/BuiltInPicture.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -162,6 +162,8 @@ void frmabout::ShowSplash() {
     BitBlt(picabout[0]->image(), 0, 0, kWidth, kHeight, desktop, 0, 0, RasterOp::SRCCOPY);
     picabout[0]->refresh();
     show();
+    // Where the desktop places windows itself, place() above moved nothing.
+    platform_.askCentred(this);
     tim01->start();
 }
 

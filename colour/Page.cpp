@@ -25,6 +25,9 @@ PageChange& PageChange::operator|=(const PageChange& other) {
         code[i] = code[i] || other.code[i];
         bars[i] = bars[i] || other.bars[i];
     }
+    if (movedBar < 0) {
+        movedBar = other.movedBar;
+    }
     roleCodes = roleCodes || other.roleCodes;
     selection = selection || other.selection;
     history = history || other.history;
@@ -171,6 +174,7 @@ PageChange Page::moveBar(int index, int value) {
         bars_[size_t(index)] = value;
         change.bars[index >= 3 ? 1 : 0] = true;
     }
+    change.movedBar = index;
     colourUpdate(index, change);
     return change;
 }

@@ -28,6 +28,8 @@ struct PageChange {
     // The background's bars (0..2) and the selected role's bars (3..5).
     std::array<bool, 2> bars{};
     bool history = false;
+    // The bar (0..5) the user moved, whose value a listener may tell; -1 when none was.
+    int movedBar = -1;
 
     bool any() const;
     bool anySample() const;

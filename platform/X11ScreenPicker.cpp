@@ -20,6 +20,14 @@ namespace {
 // From the X core cursor font and keysymdef.h.
 constexpr uint16_t kCrosshairGlyph = 34;
 constexpr uint32_t kEscapeKeysym = 0xff1b;
+constexpr uint32_t kLeftKeysym = 0xff51;
+constexpr uint32_t kUpKeysym = 0xff52;
+constexpr uint32_t kRightKeysym = 0xff53;
+constexpr uint32_t kDownKeysym = 0xff54;
+constexpr uint32_t kReturnKeysym = 0xff0d;
+constexpr uint32_t kKeypadEnterKeysym = 0xff8d;
+constexpr uint32_t kSpaceKeysym = 0x20;
+constexpr int kLargeStep = 10;
 // How far the loupe keeps from the pointer, in physical pixels: clear of the pixels it shows.
 constexpr int kLoupeOffset = 24;
 // The loupe follows motion at most as often as the display shows a frame.
@@ -38,6 +46,9 @@ X11ScreenPicker::X11ScreenPicker(QObject* parent)
     loupeTimer_.setSingleShot(true);
     loupeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&loupeTimer_, &QTimer::timeout, this, &X11ScreenPicker::updateLoupe);
+    restTimer_.setSingleShot(true);
+    restTimer_.setInterval(kRestMs);
+    connect(&restTimer_, &QTimer::timeout, this, &X11ScreenPicker::tellRest);
 }
 
 X11ScreenPicker::~X11ScreenPicker() {
@@ -97,7 +108,7 @@ void X11ScreenPicker::grab() {
         end(Outcome::Failed);
         return;
     }
-    readEscapeKeycodes();
+    readKeycodes();
     QCoreApplication::instance()->installNativeEventFilter(this);
 
     auto* where =
@@ -107,10 +118,12 @@ void X11ScreenPicker::grab() {
         std::free(where);
     }
     updateLoupe();
+    restTimer_.start();
 }
 
 void X11ScreenPicker::release() {
     loupeTimer_.stop();
+    restTimer_.stop();
     if (loupe_) {
         loupe_->hide();
     }
@@ -182,6 +195,7 @@ bool X11ScreenPicker::handleEvent(const void* message) {
                 loupeTimer_.start(int((left + 999'999) / 1'000'000));
             }
         }
+        restTimer_.start();
         return true;
     }
     case XCB_KEY_PRESS:
@@ -190,10 +204,8 @@ bool X11ScreenPicker::handleEvent(const void* message) {
         if (key->event != root) {
             return false;
         }
-        if ((event->response_type & ~0x80) == XCB_KEY_PRESS &&
-            std::find(escapeKeycodes_.begin(), escapeKeycodes_.end(), key->detail) !=
-                escapeKeycodes_.end()) {
-            end(Outcome::Cancelled);
+        if ((event->response_type & ~0x80) == XCB_KEY_PRESS) {
+            this->key(key->detail, key->state);
         }
         return true;
     }
@@ -213,18 +225,79 @@ bool X11ScreenPicker::handleEvent(const void* message) {
     }
 }
 
+std::optional<int32_t> X11ScreenPicker::colourAt(QPoint rootPosition) {
+    const std::optional<QImage> pixel = pixels_->read(QRect(rootPosition, QSize(1, 1)));
+    if (!pixel) {
+        return std::nullopt;
+    }
+    const QRgb rgb = pixel->pixel(0, 0);
+    return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+}
+
 void X11ScreenPicker::press(QPoint rootPosition) {
     if (pressed_) {
         return;
     }
-    const std::optional<QImage> pixel = pixels_->read(QRect(rootPosition, QSize(1, 1)));
-    if (!pixel) {
+    const std::optional<int32_t> colour = colourAt(rootPosition);
+    if (!colour) {
         end(Outcome::Failed);
         return;
     }
-    const QRgb rgb = pixel->pixel(0, 0);
-    pressedColour_ = qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+    pressedColour_ = *colour;
     pressed_ = true;
+}
+
+void X11ScreenPicker::key(uint8_t keycode, uint16_t state) {
+    const Key pressed = keycode < keys_.size() ? keys_[keycode] : Key::None;
+    const int step = (state & XCB_MOD_MASK_SHIFT) ? kLargeStep : 1;
+    switch (pressed) {
+    case Key::Escape:
+        end(Outcome::Cancelled);
+        return;
+    case Key::Left:
+        movePointer({-step, 0});
+        return;
+    case Key::Right:
+        movePointer({step, 0});
+        return;
+    case Key::Up:
+        movePointer({0, -step});
+        return;
+    case Key::Down:
+        movePointer({0, step});
+        return;
+    case Key::Take:
+        // Taken at once: no button release is to come.
+        if (const std::optional<int32_t> colour = colourAt(pointer_)) {
+            end(Outcome::Picked, *colour);
+        } else {
+            end(Outcome::Failed);
+        }
+        return;
+    case Key::None:
+        return;
+    }
+}
+
+// The pointer itself moves, so the loupe, the cross and a later click all follow it.
+void X11ScreenPicker::movePointer(QPoint by) {
+    const QSize root = pixels_->rootSize();
+    pointer_ = QPoint(std::clamp(pointer_.x() + by.x(), 0, root.width() - 1),
+                      std::clamp(pointer_.y() + by.y(), 0, root.height() - 1));
+    xcb_warp_pointer(connection_, XCB_NONE, pixels_->root(), 0, 0, 0, 0,
+                     static_cast<int16_t>(pointer_.x()), static_cast<int16_t>(pointer_.y()));
+    xcb_flush(connection_);
+    updateLoupe();
+    restTimer_.start();
+}
+
+void X11ScreenPicker::tellRest() {
+    if (!grabbed_) {
+        return;
+    }
+    if (const std::optional<int32_t> colour = colourAt(pointer_)) {
+        Q_EMIT pointed(tag_, *colour);
+    }
 }
 
 void X11ScreenPicker::updateLoupe() {
@@ -285,8 +358,8 @@ void X11ScreenPicker::placeLoupe() {
     xcb_flush(connection_);
 }
 
-void X11ScreenPicker::readEscapeKeycodes() {
-    escapeKeycodes_.clear();
+void X11ScreenPicker::readKeycodes() {
+    keys_.assign(256, Key::None);
     const xcb_setup_t* setup = xcb_get_setup(connection_);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     auto* mapping = xcb_get_keyboard_mapping_reply(
@@ -298,12 +371,31 @@ void X11ScreenPicker::readEscapeKeycodes() {
     }
     const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping);
     const int perKeycode = mapping->keysyms_per_keycode;
+    auto keyOf = [](xcb_keysym_t keysym) {
+        switch (keysym) {
+        case kEscapeKeysym:
+            return Key::Escape;
+        case kLeftKeysym:
+            return Key::Left;
+        case kRightKeysym:
+            return Key::Right;
+        case kUpKeysym:
+            return Key::Up;
+        case kDownKeysym:
+            return Key::Down;
+        case kReturnKeysym:
+        case kKeypadEnterKeysym:
+        case kSpaceKeysym:
+            return Key::Take;
+        default:
+            return Key::None;
+        }
+    };
     for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < perKeycode; ++j) {
-            if (keysyms[i * perKeycode + j] == kEscapeKeysym) {
-                escapeKeycodes_.push_back(static_cast<uint8_t>(setup->min_keycode + i));
-                break;
-            }
+        // The key's own symbol, not what Shift or the keypad's Num Lock make of it.
+        const Key found = keyOf(keysyms[i * perKeycode]);
+        if (found != Key::None) {
+            keys_[size_t(setup->min_keycode + i)] = found;
         }
     }
     std::free(mapping);

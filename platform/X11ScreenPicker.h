@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PickerLoupe;
@@ -17,14 +18,18 @@ struct xcb_connection_t;
 
 // Picks on X11 by grabbing the pointer (a cross cursor) and the keyboard on the root window:
 // any button takes the pixel under the pointer, read from the root in physical pixels, so the
-// pick is right on every monitor and at any scale factor; Escape, or the focus moving away
-// while picking, cancels. The program's own windows stay as they are and can be picked from.
-// Every way out releases both grabs.
+// pick is right on every monitor and at any scale factor; the arrow keys move the pointer by a
+// pixel (with Shift by ten) and Return or Space takes the pixel under it; Escape, or the focus
+// moving away while picking, cancels. Once the pointer rests, the colour under it is told. The
+// program's own windows stay as they are and can be picked from. Every way out releases both grabs.
 class X11ScreenPicker : public ScreenPicker, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
     explicit X11ScreenPicker(QObject* parent = nullptr);
+
+    // How long the pointer rests before the colour under it is told.
+    static constexpr int kRestMs = 400;
     ~X11ScreenPicker() override;
 
     bool start(int tag) override;
@@ -42,7 +47,11 @@ private:
     void press(QPoint rootPosition);
     void updateLoupe();
     void placeLoupe();
-    void readEscapeKeycodes();
+    void readKeycodes();
+    void key(uint8_t keycode, uint16_t state);
+    void movePointer(QPoint by);
+    void tellRest();
+    std::optional<int32_t> colourAt(QPoint rootPosition);
     uint32_t crossCursor();
 
     xcb_connection_t* connection_ = nullptr;
@@ -51,7 +60,10 @@ private:
     QTimer grabTimer_;
     QTimer loupeTimer_;
     QElapsedTimer loupeDrawn_;
-    std::vector<uint8_t> escapeKeycodes_;
+    QTimer restTimer_;
+    enum class Key : uint8_t { None, Escape, Left, Right, Up, Down, Take };
+    // The picker's keys by keycode, as the keyboard maps them.
+    std::vector<Key> keys_;
     uint32_t cursor_ = 0;
     bool running_ = false;
     bool grabbed_ = false;

@@ -97,6 +97,527 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>tintwell: %1 に設定を保存できません: %2</source>
+        <translation>tintwell: cannot save the settings in %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwell: %1 に設定を保存できません</source>
+        <translation>tintwell: cannot save the settings in %1</translation>
+    </message>
+    <message>
+        <source>設定を保存できません。次の変更のときにもう一度保存します。</source>
+        <translation>The settings could not be saved. Tintwell tries again at the next change.</translation>
+    </message>
+</context>
+<context>
+    <name>RoleGroupAccessible</name>
+    <message>
+        <source>文字の役割</source>
+        <translation>Text role</translation>
+    </message>
+</context>
+<context>
+    <name>SchemePreview</name>
+    <message>
+        <source>見出しの例</source>
+        <extracomment>The preview page&apos;s heading</extracomment>
+        <translation>A sample heading</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>本文の中に%1、%2、%3があります。本文は16ピクセル、見出しは24ピクセルで表示しています。</source>
+        <extracomment>The preview&apos;s paragraph: %1 a link, %2 a visited link, %3 an active link</extracomment>
+        <translation>Body text with a %1, a %2 and an %3 in it. The body is shown at 16 pixels, the heading at 24.</translation>
+    </message>
+    <message>
+        <source>リンク</source>
+        <extracomment>The link in the preview&apos;s paragraph</extracomment>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>訪問済みのリンク</source>
+        <extracomment>The visited link in the preview&apos;s paragraph</extracomment>
+        <translation>visited link</translation>
+    </message>
+    <message>
+        <source>クリック中のリンク</source>
+        <extracomment>The active link in the preview&apos;s paragraph</extracomment>
+        <translation>active link</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeTableModel</name>
+    <message>
+        <source>%1: 本文との差 3:1 %2</source>
+        <extracomment>%1 the pair, %2 passes or fails: a link told from the text by colour alone</extracomment>
+        <translation>%1: 3:1 against the text: %2</translation>
+    </message>
+    <message>
+        <source>%1: 目標 %2 %3、通常の文字 %4、大きな文字 %5、APCA %6</source>
+        <extracomment>%1 the pair, %2 the target, %3 passes or fails, %4 and %5 the WCAG 2 levels for normal and large text, %6 the APCA use</extracomment>
+        <translation>%1: target %2: %3; normal text %4; large text %5; APCA %6</translation>
+    </message>
+    <message>
+        <source>背景に対して %1、Lc %2</source>
+        <extracomment>The ratio and Lc of a proposed colour on the background</extracomment>
+        <translation>%1 on the background, Lc %2</translation>
+    </message>
+    <message>
+        <source>Textに対して %1、%2</source>
+        <extracomment>%1 the ratio against the text, %2 the ratio and Lc on the background</extracomment>
+        <translation>%1 against Text, %2</translation>
+    </message>
+    <message>
+        <source>3:1 %1</source>
+        <extracomment>The verdict of a link against the text: %1 passes or fails</extracomment>
+        <translation>3:1 %1</translation>
+    </message>
+    <message>
+        <source>届く色なし</source>
+        <extracomment>No colour meets the target</extracomment>
+        <translation>Out of reach</translation>
+    </message>
+    <message>
+        <source>丸める前は %1</source>
+        <extracomment>The unrounded ratio, which the verdicts read</extracomment>
+        <translation>Unrounded: %1</translation>
+    </message>
+    <message>
+        <source>APCAは背景の上の文字だけを測ります</source>
+        <translation>APCA rates only text on the background</translation>
+    </message>
+    <message>
+        <source>丸める前は Lc %1</source>
+        <translation>Unrounded: Lc %1</translation>
+    </message>
+    <message>
+        <source>この目標に届く色はありません</source>
+        <translation>No colour reaches this target</translation>
+    </message>
+    <message>
+        <source>目標を満たしています</source>
+        <translation>Meets the target</translation>
+    </message>
+    <message>
+        <source>直す必要はありません</source>
+        <translation>No fix needed</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>色だけで区別するリンクは、周りの本文と3:1以上の差が要ります (WCAG 2 の G183)</source>
+        <translation>A link told apart by colour alone needs 3:1 against the text around it (WCAG 2 technique G183)</translation>
+    </message>
+    <message>
+        <source>背景の上の文字</source>
+        <translation>Text on the background</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>相手の色</source>
+        <extracomment>The colour a pair&apos;s colour is read against: the background or the text</extracomment>
+        <translation>Against</translation>
+    </message>
+    <message>
+        <source>コントラスト比</source>
+        <translation>Contrast ratio</translation>
+    </message>
+    <message>
+        <source>通常の文字</source>
+        <translation>Normal text</translation>
+    </message>
+    <message>
+        <source>大きな文字</source>
+        <translation>Large text</translation>
+    </message>
+    <message>
+        <source>APCAの用途</source>
+        <translation>APCA use</translation>
+    </message>
+    <message>
+        <source>最小 (400)</source>
+        <extracomment>The smallest font size at weight 400</extracomment>
+        <translation>Min. size (400)</translation>
+    </message>
+    <message>
+        <source>最小 (700)</source>
+        <extracomment>The smallest font size at weight 700</extracomment>
+        <translation>Min. size (700)</translation>
+    </message>
+    <message>
+        <source>目標 %1</source>
+        <translation>Target %1</translation>
+    </message>
+    <message>
+        <source>提案</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>文字の役割の色 (見本が表示している色)</source>
+        <translation>The role&apos;s colour, as its sample shows it</translation>
+    </message>
+    <message>
+        <source>背景の色、またはリンクの周りの本文 (Text) の色</source>
+        <translation>The background&apos;s colour, or for a link the colour of the text around it (Text)</translation>
+    </message>
+    <message>
+        <source>WCAG 2 のコントラスト比、小数1桁に切り捨て</source>
+        <translation>The WCAG 2 contrast ratio, rounded down to one decimal</translation>
+    </message>
+    <message>
+        <source>通常の文字: AAは4.5:1以上、AAAは7:1以上</source>
+        <translation>Normal text: AA from 4.5:1, AAA from 7:1</translation>
+    </message>
+    <message>
+        <source>大きな文字 (18pt以上、太字は14pt以上): AAは3:1以上、AAAは4.5:1以上</source>
+        <translation>Large text (18 pt and up, 14 pt bold and up): AA from 3:1, AAA from 4.5:1</translation>
+    </message>
+    <message>
+        <source>APCAの明度コントラスト: 明るい背景に暗い文字で正、暗い背景に明るい文字で負</source>
+        <translation>APCA&apos;s lightness contrast: positive for dark text on a light background, negative for light text on a dark one</translation>
+    </message>
+    <message>
+        <source>APCAのBronze簡易モードで、このLcが使える用途</source>
+        <translation>What this Lc is good for in APCA&apos;s Bronze simple mode</translation>
+    </message>
+    <message>
+        <source>APCAのフォント表が、このLcで許す最小の文字サイズ (太さ400)</source>
+        <translation>The smallest font size APCA&apos;s lookup table allows at this Lc (weight 400)</translation>
+    </message>
+    <message>
+        <source>APCAのフォント表が、このLcで許す最小の文字サイズ (太さ700)</source>
+        <translation>The smallest font size APCA&apos;s lookup table allows at this Lc (weight 700)</translation>
+    </message>
+    <message>
+        <source>選んだ目標 (%1) を満たすか。リンクと本文の行は3:1</source>
+        <translation>Whether the pair meets the chosen target (%1); a link against the text needs 3:1</translation>
+    </message>
+    <message>
+        <source>目標を満たす一番近い色 (Oklabの距離)</source>
+        <translation>The nearest colour that meets the target (by distance in Oklab)</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeText</name>
+    <message>
+        <source>通常の文字で4.5:1以上</source>
+        <translation>4.5:1 or more for normal text</translation>
+    </message>
+    <message>
+        <source>通常の文字で7:1以上</source>
+        <translation>7:1 or more for normal text</translation>
+    </message>
+    <message>
+        <source>APCAのLcの大きさが60以上: 本文以外の文字</source>
+        <translation>APCA Lc of 60 or more either way: content text other than body text</translation>
+    </message>
+    <message>
+        <source>APCAのLcの大きさが75以上: 本文</source>
+        <translation>APCA Lc of 75 or more either way: body text</translation>
+    </message>
+    <message>
+        <source>APCAのLcの大きさが90以上: 本文に最適</source>
+        <translation>APCA Lc of 90 or more either way: preferred for body text</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>A link role against the text role; the role names stay as they are</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 / 背景</source>
+        <extracomment>A role on the page background</extracomment>
+        <translation>%1 / background</translation>
+    </message>
+    <message>
+        <source>%1.%2:1</source>
+        <extracomment>A WCAG 2 contrast ratio, %1.%2 to one</extracomment>
+        <translation>%1.%2:1</translation>
+    </message>
+    <message>
+        <source>不合格</source>
+        <extracomment>No WCAG 2 level is reached</extracomment>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>本文に最適</source>
+        <translation>Body text, preferred</translation>
+    </message>
+    <message>
+        <source>本文</source>
+        <translation>Body text</translation>
+    </message>
+    <message>
+        <source>本文以外の文字</source>
+        <translation>Content text</translation>
+    </message>
+    <message>
+        <source>見出し・大きな文字</source>
+        <translation>Headlines, large text</translation>
+    </message>
+    <message>
+        <source>補助的な文字</source>
+        <translation>Spot text</translation>
+    </message>
+    <message>
+        <source>文字以外</source>
+        <translation>Non-text</translation>
+    </message>
+    <message>
+        <source>読めない</source>
+        <translation>Not readable</translation>
+    </message>
+    <message>
+        <source>Lc 90以上: 本文の段落に最も適しています</source>
+        <translation>Lc 90 or more: the best for paragraphs of body text</translation>
+    </message>
+    <message>
+        <source>Lc 75以上: 本文の段落に使えます</source>
+        <translation>Lc 75 or more: fit for paragraphs of body text</translation>
+    </message>
+    <message>
+        <source>Lc 60以上: 本文ではない読ませる文字に使えます</source>
+        <translation>Lc 60 or more: fit for content text that is not body text</translation>
+    </message>
+    <message>
+        <source>Lc 45以上: 見出しと大きな文字に使えます</source>
+        <translation>Lc 45 or more: fit for headlines and large text</translation>
+    </message>
+    <message>
+        <source>Lc 30以上: 注記や入力例など、読み流してよい文字だけです</source>
+        <translation>Lc 30 or more: only for spot text, such as notes and placeholders</translation>
+    </message>
+    <message>
+        <source>Lc 15以上: 区切り線など文字以外だけです</source>
+        <translation>Lc 15 or more: only for non-text, such as dividers</translation>
+    </message>
+    <message>
+        <source>Lc 15未満: 見分けられないことがあります</source>
+        <translation>Below Lc 15: may not be told apart at all</translation>
+    </message>
+    <message>
+        <source>使えません</source>
+        <extracomment>No text of any size: too little contrast</extracomment>
+        <translation>Not usable</translation>
+    </message>
+    <message>
+        <source>文字以外のみ</source>
+        <translation>Non-text only</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>A font size in CSS pixels</extracomment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>Pass</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeWindow</name>
+    <message>
+        <source>配色の検査</source>
+        <extracomment>The title of the colour check window</extracomment>
+        <translation>Colour check</translation>
+    </message>
+    <message>
+        <source>目標(&amp;T):</source>
+        <translation>&amp;Target:</translation>
+    </message>
+    <message>
+        <source>直すときに目指す値</source>
+        <translation>What a fix aims for</translation>
+    </message>
+    <message>
+        <source>Webセーフ色に丸める(&amp;W)</source>
+        <translation>Round to &amp;web-safe colours</translation>
+    </message>
+    <message>
+        <source>提案をWebセーフ色の中から選びます。メインウィンドウのメニューと同じ設定です</source>
+        <translation>Suggests web-safe colours only; the same option as in the main window&apos;s menu</translation>
+    </message>
+    <message>
+        <source>配色の組</source>
+        <translation>Colour pairs</translation>
+    </message>
+    <message>
+        <source>Return または ダブルクリックで、その組を直します</source>
+        <translation>Return or a double-click fixes the pair</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>提案</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>提案の色</source>
+        <translation>Suggested colour</translation>
+    </message>
+    <message>
+        <source>直す(&amp;F)</source>
+        <translation>&amp;Fix</translation>
+    </message>
+    <message>
+        <source>すべて直す(&amp;A)</source>
+        <translation>Fix &amp;all</translation>
+    </message>
+    <message>
+        <source>目標を満たさないすべての組に、提案の色を選びます</source>
+        <translation>Picks the suggested colour for every pair that misses the target</translation>
+    </message>
+    <message>
+        <source>判定は丸める前の値で決めます。比は小数1桁に切り捨てて表示するので、4.499:1は4.4:1と表示されてAAに届きません。Lcは整数に丸めて表示するので、Lc 74.6は75と表示されてもLc 75には届きません。リンクと本文の行は、色だけで区別されるリンクが周りの本文と3:1以上違うかを見ます (WCAG 2 の G183)。直すと役割の色だけが変わり、背景は変わりません。</source>
+        <translation>Verdicts are made on the unrounded values. Ratios are shown rounded down to one decimal, so 4.499:1 shows as 4.4:1 and misses AA. Lc is shown rounded to a whole number, so Lc 74.6 shows as 75 yet does not reach Lc 75. The rows of a link against Text check that a link told apart by colour alone differs from the text around it by 3:1 or more (WCAG 2 technique G183). A fix changes only the role&apos;s colour, never the background.</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1: 目標を満たしています</source>
+        <translation>%1: meets the target</translation>
+    </message>
+    <message>
+        <source>%1: 目標に届きません。直すと次の色になります</source>
+        <translation>%1: misses the target. A fix gives this colour:</translation>
+    </message>
+    <message>
+        <source>%1: この目標に届く色はありません</source>
+        <translation>%1: no colour reaches this target</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1 を %2 にします</source>
+        <translation>Sets %1 to %2</translation>
+    </message>
+    <message>
+        <source>選んだ組を、目標に届く一番近い色に直します</source>
+        <translation>Fixes the chosen pair with the nearest colour that meets the target</translation>
+    </message>
+    <message>
+        <source>%1 は目標を満たしています。</source>
+        <translation>%1 meets the target.</translation>
+    </message>
+    <message>
+        <source>%1: この目標に届く色はありません。何も変えていません。</source>
+        <translation>%1: no colour reaches this target. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 を %2 にしました。</source>
+        <translation>Set %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 を %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the items of a list</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 にしました。</source>
+        <translation>Set %1.</translation>
+    </message>
+    <message>
+        <source>%1 はこの目標に届く色がないので変えていません。</source>
+        <translation>%1 left as it is: no colour reaches this target.</translation>
+    </message>
+    <message>
+        <source>すべての組が目標を満たしています。</source>
+        <translation>Every pair meets the target.</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じます (Escape)</source>
+        <translation>Closes this window (Escape)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>コントラスト比 %1.%2:1 (%3)</source>
+        <extracomment>%1.%2 the WCAG 2 contrast ratio, %3 its grade</extracomment>
+        <translation>contrast %1.%2:1 (%3)</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <comment>pick target</comment>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>背景 #%1、%2の%3</source>
+        <extracomment>%1 the background&apos;s code, %2 the selected role, %3 its contrast on the background</extracomment>
+        <translation>Background #%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 #%2、%3</source>
+        <extracomment>%1 the role, %2 its code, %3 its contrast on the background</extracomment>
+        <translation>%1 #%2, %3</translation>
+    </message>
+    <message>
+        <source>色相 %1度、#%2</source>
+        <extracomment>%1 the hue in degrees, %2 the resulting colour code</extracomment>
+        <translation>Hue %1 degrees, #%2</translation>
+    </message>
+    <message>
+        <source>彩度 %1パーセント、#%2</source>
+        <translation>Saturation %1 percent, #%2</translation>
+    </message>
+    <message>
+        <source>明度 %1パーセント、#%2</source>
+        <translation>Value %1 percent, #%2</translation>
+    </message>
+    <message>
+        <source>0〜360度</source>
+        <translation>0 to 360 degrees</translation>
+    </message>
+    <message>
+        <source>0〜100パーセント</source>
+        <translation>0 to 100 percent</translation>
+    </message>
+    <message>
+        <source>コピーしました: %1</source>
+        <extracomment>%1 the copied text, cut when long</extracomment>
+        <translation>Copied %1</translation>
+    </message>
+    <message>
+        <source>%1 #%2、正確な色</source>
+        <extracomment>%1 the target, %2 the exact colour&apos;s code</extracomment>
+        <translation>%1 #%2, exact</translation>
+    </message>
+    <message>
+        <source>%1 #%2、パレット %3番</source>
+        <extracomment>%1 the target, %2 the code, %3 the swatch&apos;s number in the palette, from 1</extracomment>
+        <translation>%1 #%2, palette %3</translation>
+    </message>
+    <message>
+        <source>%2件中%1番目</source>
+        <extracomment>%1 the entry&apos;s place from 1, %2 the number of entries</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>ポインターの下 #%1</source>
+        <translation>Under the pointer #%1</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>tintwell: 不明なオプション &apos;%1&apos;
@@ -291,6 +812,38 @@ Help: “Help” in the menu</translation>
     <message>
         <source>このデスクトップでは使えません</source>
         <translation>Not available on this desktop</translation>
+    </message>
+    <message>
+        <source>配色を検査…</source>
+        <translation>Check colours…</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルに色を取る機能がありません。</source>
+        <translation>The desktop&apos;s portal cannot pick colours.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが答えませんでした。</source>
+        <translation>The desktop&apos;s portal did not answer.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルのエラー: %1</source>
+        <translation>The desktop&apos;s portal reported: %1</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが失敗を返しました。</source>
+        <translation>The desktop&apos;s portal reported a failure.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルの答えに色がありませんでした。</source>
+        <translation>The desktop&apos;s portal answered without a colour.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが途中で終わりました。</source>
+        <translation>The desktop&apos;s portal quit during the pick.</translation>
+    </message>
+    <message>
+        <source>画面から色を取れませんでした。</source>
+        <translation>Could not take a colour from the screen.</translation>
     </message>
 </context>
 </TS>

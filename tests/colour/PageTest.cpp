@@ -152,6 +152,7 @@ TEST(Page, BarsRecolourTheSelectedSampleButMojiColorKeepsTheLastPick) {
     EXPECT_TRUE(change.code[1]);
     EXPECT_FALSE(change.history);
     EXPECT_FALSE(change.roleCodes);
+    EXPECT_EQ(change.movedBar, 3);
 
     // Another role and back: the stored code shows, the sample keeps the moved colour.
     page.selectRole(1);
@@ -175,7 +176,20 @@ TEST(Page, BackgroundBarsRecolourFromAllThreeBars) {
     EXPECT_EQ(page.code(0), "3F7F5F");
     EXPECT_EQ(page.background(), (Colour{0x3F, 0x7F, 0x5F}));
     EXPECT_EQ(change.background, PageChange::BackgroundSource::Bars);
+    EXPECT_EQ(change.movedBar, 0);
     EXPECT_TRUE(page.history().empty());
+}
+
+// Only a move of a bar says which bar moved: a pick or a restore that moves bars does not.
+TEST(Page, OnlyABarMoveNamesTheBarMoved) {
+    Page page;
+    EXPECT_EQ(page.pickSwatch(Target::Background, 51).movedBar, -1);
+    EXPECT_EQ(page.pickSwatch(Target::Link, 148).movedBar, -1);
+    EXPECT_EQ(page.restore(0).movedBar, -1);
+    EXPECT_EQ(page.moveBar(4, 20).movedBar, 4);
+    PageChange merged = page.selectRole(2);
+    merged |= page.moveBar(5, 30);
+    EXPECT_EQ(merged.movedBar, 5);
 }
 
 TEST(Page, RestoringAPaletteEntryEndsAsTheBarsGiveTheColourBack) {

@@ -129,5 +129,5 @@ strip.getChildAtIndex(148).queryAction().doAction(1)
 wait_for("the text code label after a pick for Link", lambda: find("push button", "Link CC00CC"))
 history = find("list", "履歴")
 entries = [history.getChildAtIndex(i).name for i in range(history.childCount)]
-if entries != ["336699  B  51", "CC00CC  L  148"]:
+if entries != ["背景 #336699、パレット 52番", "Link #CC00CC、パレット 149番"]:
     fail("the history reads %r" % entries)

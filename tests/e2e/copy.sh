@@ -28,6 +28,11 @@ cp "$E2E_TMP/label0.txt" "$E2E_TMP/start0.txt"
 press_client 3 76 22
 expect_clipboard '<Font Color="#000000">' "right press on the text code label"
 (($(count_popups) == 0)) || fail "a press on a code label opened a menu"
+# A short note beside the pointer says what was copied, and goes by itself.
+note_shown() { xdotool search --onlyvisible --name '^コピーしました: <Font Color="#000000">$' >/dev/null 2>&1; }
+wait_until 5 note_shown || fail "the copy showed no note saying what it copied"
+note_gone() { ! note_shown; }
+wait_until 5 note_gone || fail "the copy's note did not go away"
 
 press_client 1 "$swatchX" "$swatch5Y"
 wait_until 5 preview_is 0000FF || fail "a left click on swatch 5 left the preview $(pixel "$E2E_TMP/poll.txt" 60 150)"

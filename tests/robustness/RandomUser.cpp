@@ -379,7 +379,10 @@ std::string RandomUser::keyboardMenu() {
         problem_ = "the key opened no popup menu";
         return text(done);
     }
-    if (popup->activeAction() != popup->actions().first()) {
+    // The first item becomes current once the menu has the focus, or after a short wait.
+    const bool current =
+        QTest::qWaitFor([popup] { return popup->activeAction() != nullptr; }, 2000);
+    if (!current || popup->activeAction() != popup->actions().first()) {
         problem_ = "the popup menu opened by a key has not its first item current";
     }
     if (chance(30)) {

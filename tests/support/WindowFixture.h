@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 // Options for a program started by a test: no settings file, the road without splash, and
@@ -39,6 +40,7 @@ protected:
         platform.depth.bitsPerPixel = bitsPerPixel;
         ProgramOptions options = testProgramOptions();
         options.language = language;
+        options.userConfigDirectory = userConfigDirectory;
         program = Program::start(platform, options);
         window = &program->main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -93,6 +95,8 @@ protected:
 
     // The interface start() brings up; a test of the English one sets it before.
     Language language = Language::Japanese;
+    // Where tintwell.conf is kept; by default nowhere, and every option has its default.
+    std::filesystem::path userConfigDirectory;
     FakePlatform platform;
     std::unique_ptr<Program> program;
     frmmain* window = nullptr;

@@ -312,7 +312,17 @@ popup_windows() {
     return 0
 }
 
-count_popups() { popup_windows | wc -l; }
+# The popups that are menus: no tooltip, and no short note after a copy.
+menu_windows() {
+    local id
+    for id in $(popup_windows); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP ||
+            printf '%s\n' "$id"
+    done
+    return 0
+}
+
+count_popups() { menu_windows | wc -l; }
 
 # has_popups [N]: at least N popups (1 unless given) are mapped.
 has_popups() { (($(count_popups) >= ${1:-1})); }

@@ -71,6 +71,17 @@ void ListBox::addItem(const QString& text) {
     view()->addItem(text);
 }
 
+void ListBox::setListAccessibleText(int i, const QString& name, const QString& description) {
+    if (QListWidgetItem* entry = view_ ? view_->item(i) : nullptr) {
+        if (entry->data(Qt::AccessibleTextRole).toString() != name) {
+            entry->setData(Qt::AccessibleTextRole, name);
+        }
+        if (entry->data(Qt::AccessibleDescriptionRole).toString() != description) {
+            entry->setData(Qt::AccessibleDescriptionRole, description);
+        }
+    }
+}
+
 QListWidget* ListBox::view() {
     if (!view_) {
         makeView(Qt::OtherFocusReason);

@@ -23,6 +23,8 @@ public:
     QString list(int i) const;
     void setList(int i, const QString& text);
     void addItem(const QString& text);
+    // What screen readers read for entry i in place of its text, and as its description.
+    void setListAccessibleText(int i, const QString& name, const QString& description);
 
     // The real list, made now if it was not yet.
     QListWidget* view();

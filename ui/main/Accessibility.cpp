@@ -1,8 +1,10 @@
 #include "ui/main/Accessibility.h"
 
 #include "colour/Palette.h"
+#include "ui/main/Announcer.h"
 #include "ui/main/KeyboardAccess.h"
 #include "ui/main/PageController.h"
+#include "ui/main/SpokenText.h"
 #include "ui/main/StripAccessible.h"
 #include "ui/main/frmmain.h"
 
@@ -17,6 +19,76 @@ namespace {
 frmmain* windowOf(const QWidget* widget) {
     return widget ? qobject_cast<frmmain*>(widget->window()) : nullptr;
 }
+
+// The four samples as one group of radio buttons, "文字の役割", between them and the preview's
+// inner area that holds them. It is made by that area's interface and lives as long as it.
+class RoleGroupAccessible : public QAccessibleInterface {
+    Q_DECLARE_TR_FUNCTIONS(RoleGroupAccessible)
+public:
+    explicit RoleGroupAccessible(QWidget* host) : host_(host) {}
+
+    // The samples in role order, or none while host is not the window's preview.
+    QList<QWidget*> samples() const {
+        QList<QWidget*> found(kRoleCount, nullptr);
+        const frmmain* window = windowOf(host_);
+        if (!window) {
+            return {};
+        }
+        for (QWidget* child : host_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (const std::optional<int> role = window->sampleOf(child)) {
+                found[*role] = child;
+            }
+        }
+        return found.contains(nullptr) ? QList<QWidget*>{} : found;
+    }
+
+    bool isValid() const override { return host_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return host_ ? QAccessible::queryAccessibleInterface(host_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> all = samples();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
+                                                : nullptr;
+    }
+    int childCount() const override { return int(samples().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(samples().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* sample = child(i);
+            if (sample && sample->rect().contains(x, y)) {
+                return sample;
+            }
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? tr("文字の役割") : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QRect all;
+        for (int i = 0; i < childCount(); ++i) {
+            all |= child(i)->rect();
+        }
+        return all;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!host_ || !host_->isVisible()) {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+private:
+    QPointer<QWidget> host_;
+};
 
 // A label as a screen reader meets it: a sample is the radio button of its role, a code label
 // a button that copies, any other label the static text of its caption. Which one it is, is
@@ -51,6 +123,27 @@ public:
             return tr("#%1 %2").arg(QString::fromStdString(code), label()->toolTip());
         }
         return QAccessibleWidget::text(t);
+    }
+
+    // A sample's parent is the group of the four, which also labels it.
+    QAccessibleInterface* parent() const override {
+        if (where().sample >= 0) {
+            if (QAccessibleInterface* group = groupOf()) {
+                return group;
+            }
+        }
+        return QAccessibleWidget::parent();
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        if (where().sample >= 0 && (match & QAccessible::Label)) {
+            if (QAccessibleInterface* group = groupOf()) {
+                all.append({group, QAccessible::Label});
+            }
+        }
+        return all;
     }
 
     QAccessible::State state() const override {
@@ -110,6 +203,18 @@ private:
 
     Label* label() const { return static_cast<Label*>(widget()); }
 
+    QAccessibleInterface* groupOf() const {
+        QAccessibleInterface* host =
+            QAccessible::queryAccessibleInterface(widget()->parentWidget());
+        for (int i = 0; host && i < host->childCount(); ++i) {
+            QAccessibleInterface* child = host->child(i);
+            if (child && child->role() == QAccessible::Grouping && !child->object()) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
     Place where() const {
         Place place;
         place.window = windowOf(widget());
@@ -128,6 +233,11 @@ private:
 class ListHostAccessible : public QAccessibleWidget {
 public:
     explicit ListHostAccessible(QWidget* host) : QAccessibleWidget(host) {}
+    ~ListHostAccessible() override {
+        if (group_ != 0) {
+            QAccessible::deleteAccessibleInterface(group_);
+        }
+    }
 
     static bool holdsListBox(const QWidget* widget) {
         return !widget->findChildren<ListBox*>(Qt::FindDirectChildrenOnly).isEmpty();
@@ -155,8 +265,22 @@ public:
     }
 
 private:
+    // The group of the samples, made when first wanted; nothing where there are no samples.
+    QAccessibleInterface* group() const {
+        if (group_ == 0) {
+            auto* made = new RoleGroupAccessible(widget());
+            if (made->samples().isEmpty()) {
+                delete made;
+                return nullptr;
+            }
+            group_ = QAccessible::registerAccessibleInterface(made);
+        }
+        return QAccessible::accessibleInterface(group_);
+    }
+
     QList<QAccessibleInterface*> shown() const {
         const QList<ListBox*> boxes = widget()->findChildren<ListBox*>(Qt::FindDirectChildrenOnly);
+        const frmmain* window = windowOf(widget());
         QList<QAccessibleInterface*> children;
         // Making a list adds it right behind its box, so the count is asked each time.
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
@@ -164,6 +288,12 @@ private:
             QObject* object = child ? child->object() : nullptr;
             if (auto* box = qobject_cast<ListBox*>(object)) {
                 child = QAccessible::queryAccessibleInterface(box->view());
+            } else if (window && window->sampleOf(object)) {
+                QAccessibleInterface* samples = group();
+                if (!samples || children.contains(samples)) {
+                    continue;
+                }
+                child = samples;
             } else if (std::any_of(boxes.cbegin(), boxes.cend(), [object](const ListBox* box) {
                            return object && box->madeView() == object;
                        })) {
@@ -173,6 +303,67 @@ private:
         }
         return children;
     }
+
+    mutable QAccessible::Id group_ = 0;
+};
+
+// An HSV bar: its value with the range and step its keys use, and its unit in its description.
+class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit BarAccessible(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && isColourBar()) {
+            return barRangeSpoken(bar()->index());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    ScrollBar* bar() const { return static_cast<ScrollBar*>(widget()); }
+    // The strip's own bar is vertical.
+    bool isColourBar() const { return bar()->orientation() == Qt::Horizontal && windowOf(bar()); }
+};
+
+// The main window, whose last child is the notification that announcements show in.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (notice() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override {
+        if (QAccessibleInterface* last = notice();
+            last && index == QAccessibleWidget::childCount()) {
+            return last;
+        }
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child == notice()) {
+            return QAccessibleWidget::childCount();
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    // Nothing while the window is still being built.
+    QAccessibleInterface* notice() const {
+        auto* window = qobject_cast<frmmain*>(widget());
+        return window && window->hasAnnouncer() ? window->announcer().notice() : nullptr;
+    }
 };
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
@@ -181,7 +372,10 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     }
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("frmmain")) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new WindowAccessible(widget);
+    }
+    if (className == QLatin1String("ScrollBar")) {
+        return new BarAccessible(static_cast<ScrollBar*>(widget));
     }
     if (className == QLatin1String("Label")) {
         return new LabelAccessible(static_cast<Label*>(widget));

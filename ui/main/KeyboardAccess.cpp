@@ -7,8 +7,12 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -66,6 +70,12 @@ KeyboardAccess::KeyboardAccess(frmmain& window, const frmmainControls& controls)
         // A mouse pick moves the cursor too, without scrolling under the pointer.
         if (x > PaletteStrip::kStripLeft && x < PaletteStrip::kStripLeft + kStripWidth) {
             cursor_ = paletteIndexAtRow(y);
+            updateMark();
+        }
+    });
+    // A new background changes what a sample's mark lies on.
+    connect(&window_.controller(), &PageController::changed, this, [this] {
+        if (keyboardUsed_) {
             updateMark();
         }
     });
@@ -135,8 +145,34 @@ void KeyboardAccess::openPopupAtFocus() {
     menu->popup(control->mapToGlobal(place));
     // Opened from the keyboard, a menu has no current item, so Return would do nothing; the
     // Down key a user would press makes the first item current without opening its submenu.
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(menu, &down);
+    // Only once the menu has the input focus: the desktop's focus moving to it tells screen
+    // readers the main window is active again, which said after the item would read as if
+    // the menu had closed.
+    QPointer<QMenu> opened(menu);
+    auto makeCurrent = [opened] {
+        if (opened && opened->isVisible() && !opened->activeAction()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(opened, &down);
+        }
+    };
+    if (QGuiApplication::focusWindow() == menu->windowHandle()) {
+        makeCurrent();
+        return;
+    }
+    auto* waiting = new QObject(menu);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting,
+            [waiting, opened, makeCurrent](QWindow* focused) {
+                if (opened && focused == opened->windowHandle()) {
+                    // After the activation has been told.
+                    QTimer::singleShot(0, opened, makeCurrent);
+                    waiting->deleteLater();
+                }
+            });
+    // A desktop that never moves its focus to a menu.
+    QTimer::singleShot(kMenuFocusWaitMs, waiting, [waiting, makeCurrent] {
+        makeCurrent();
+        waiting->deleteLater();
+    });
 }
 
 // Not visibleRegion(): that leaves out opaque children, and the strip's surface is one.
@@ -174,7 +210,27 @@ void KeyboardAccess::updateMark() {
         mark_->unmark();
         return;
     }
-    mark_->mark(focused, markRect(focused));
+    mark_->mark(focused, markRect(focused), colourBeneathMark(focused));
+}
+
+// The colour the mark lies on: the swatch's, the page's under a sample, the list's or a code
+// label's ground, the bar's face.
+QColor KeyboardAccess::colourBeneathMark(const QWidget* control) const {
+    auto fromValue = [](int32_t value) {
+        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    };
+    if (control == strip()) {
+        return fromValue(paletteFields(PaletteRecord(int16_t(cursor_))).value);
+    }
+    for (const Label* sample : controls_.lblmoji) {
+        if (control == sample) {
+            return fromValue(window_.controller().page().background().value());
+        }
+    }
+    if (isHistory(control) || qobject_cast<const Label*>(control)) {
+        return control->palette().color(QPalette::Base);
+    }
+    return control->palette().color(QPalette::Button);
 }
 
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
@@ -270,22 +326,30 @@ bool KeyboardAccess::stripKey(const QKeyEvent& key) {
     }
 }
 
-// The samples behave as one group of radio buttons: arrows move among them, round the ends.
+// The samples behave as one group of radio buttons: arrows move among them, round the ends, and
+// select the role they reach, as a click on it does.
 bool KeyboardAccess::sampleKey(int index, const QKeyEvent& key) {
     if (modifiersOf(key) != Qt::NoModifier) {
         return false;
     }
+    int next = -1;
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        controls_.lblmoji[(index + 3) % 4]->setFocus(Qt::OtherFocusReason);
-        return true;
+        next = (index + 3) % 4;
+        break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        controls_.lblmoji[(index + 1) % 4]->setFocus(Qt::OtherFocusReason);
-        return true;
+        next = (index + 1) % 4;
+        break;
     default:
         break;
+    }
+    if (next >= 0) {
+        // Selected first, so that the focus arrives on a checked button.
+        window_.controller().selectRole(next);
+        controls_.lblmoji[next]->setFocus(Qt::OtherFocusReason);
+        return true;
     }
     if (isActivation(key)) {
         window_.controller().selectRole(index);

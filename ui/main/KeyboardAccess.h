@@ -46,6 +46,9 @@ public:
     static QRect shownPart(const QWidget* control);
 
     static constexpr int kPageSwatches = 8;
+    // The longest a keyboard-opened menu waits for the input focus before its first item is
+    // made current anyway.
+    static constexpr int kMenuFocusWaitMs = 300;
 
 Q_SIGNALS:
     // The strip has the focus on swatch k: it just got the focus, or its cursor moved.
@@ -61,6 +64,7 @@ private:
     bool codeKey(int index, const QKeyEvent& key);
     bool historyKey(const QKeyEvent& key);
     void updateMark();
+    QColor colourBeneathMark(const QWidget* control) const;
     QWidget* strip() const;
     bool isHistory(const QWidget* control) const;
     void adoptHistoryView(QListWidget* view);

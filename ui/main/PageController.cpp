@@ -38,6 +38,14 @@ void PageController::pickColour(Target target, Colour colour) {
     apply(page_.pickColour(target, colour, snapToWebSafe()));
 }
 
+void PageController::pickColours(const std::vector<std::pair<Target, Colour>>& picks) {
+    PageChange change;
+    for (const auto& [target, colour] : picks) {
+        change |= page_.pickColour(target, colour, snapToWebSafe());
+    }
+    apply(change);
+}
+
 void PageController::moveBar(int index, int value) {
     apply(page_.moveBar(index, value));
 }
@@ -109,6 +117,22 @@ void PageController::setFrontOn(bool on) {
 }
 
 bool PageController::setSnapToWebSafe(bool on) {
+    const bool changed = snapToWebSafe() != on;
     snapToWebSafe_ = on;
-    return userSettings_.setSnapToWebSafe(on);
+    const bool written = userSettings_.setSnapToWebSafe(on);
+    if (changed) {
+        Q_EMIT snapToWebSafeChanged(on);
+    }
+    Q_EMIT userSettingsWritten(written);
+    return written;
+}
+
+std::optional<std::string> PageController::userSetting(std::string_view key) const {
+    return userSettings_.value(key);
+}
+
+bool PageController::setUserSetting(std::string_view key, std::string_view value) {
+    const bool written = userSettings_.setValue(key, value);
+    Q_EMIT userSettingsWritten(written);
+    return written;
 }

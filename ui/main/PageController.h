@@ -8,7 +8,10 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class Platform;
 class UserSettings;
@@ -36,6 +39,8 @@ public:
     void pickSwatch(Target target, int k);
     // A colour from outside the strip, snapped or exact as snapToWebSafe says.
     void pickColour(Target target, Colour colour);
+    // Several such picks, one after another, told as one change.
+    void pickColours(const std::vector<std::pair<Target, Colour>>& picks);
     void moveBar(int index, int value);
     void restore(int historyRow);
     void selectRole(int role);
@@ -53,12 +58,19 @@ public:
     void setFrontOn(bool on);
     // Kept in tintwell.conf; false when it could not be written (the choice stands anyway).
     bool setSnapToWebSafe(bool on);
+    // Any other option of the program's own, by "Section/key", in tintwell.conf; every write,
+    // failed or not, is told through userSettingsWritten.
+    std::optional<std::string> userSetting(std::string_view key) const;
+    bool setUserSetting(std::string_view key, std::string_view value);
 
 Q_SIGNALS:
     void changed(const PageChange& change);
     void optionsChanged();
+    void snapToWebSafeChanged(bool on);
     // A copy reached the clipboard with this text.
     void copied(const QString& text);
+    // An option of tintwell.conf was set, and written there or not.
+    void userSettingsWritten(bool written);
 
 private:
     void apply(const PageChange& change);

@@ -6,11 +6,14 @@
 #include "ui/controls/BuiltInPicture.h"
 #include "ui/controls/FramePacer.h"
 #include "ui/controls/MouseButton.h"
+#include "ui/controls/TransientNote.h"
 #include "ui/main/Accessibility.h"
+#include "ui/main/Announcer.h"
 #include "ui/main/ContrastText.h"
 #include "ui/main/KeyboardAccess.h"
 #include "ui/main/PageController.h"
 #include "ui/main/RunEnvironment.h"
+#include "ui/main/SpokenText.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -139,6 +142,7 @@ frmmain::frmmain(Platform& platform, const RunEnvironment& environment, PageCont
     });
     const frmmainControls& controls = *this;
     keyboard_ = std::make_unique<KeyboardAccess>(*this, controls);
+    announcer_ = std::make_unique<Announcer>(*this, controls);
     describeForAccessibility(*this, controls);
     updateContrast();
 }
@@ -253,6 +257,7 @@ void frmmain::createMenu() {
     MnuCss = item(QStringLiteral("MnuCss"), tr("CSSをコピー"), false);
     MnuPickBack = item(QStringLiteral("MnuPickBack"), tr("画面から背景色を取る"), false);
     MnuPickMoji = item(QStringLiteral("MnuPickMoji"), tr("画面から文字色を取る"), false);
+    MnuScheme = item(QStringLiteral("MnuScheme"), tr("配色を検査…"), false);
     MnuHelp = item(QStringLiteral("MnuHelp"), tr("ヘルプ"), false);
     // Already English in the Japanese menu.
     MnuAbout = item(QStringLiteral("MnuAbout"), QStringLiteral("About"), false);
@@ -295,7 +300,7 @@ void frmmain::buildMenus() {
     setting_->setToolTipsVisible(!MnuFront->isEnabled());
     separator(setting_, QStringLiteral("bar07"));
     setting_->addAction(MnuWebSafe);
-    popup_->addActions({MnuCss, MnuPickBack, MnuPickMoji});
+    popup_->addActions({MnuCss, MnuPickBack, MnuPickMoji, MnuScheme});
     // A disabled pick item says why.
     popup_->setToolTipsVisible(true);
     separator(popup_, QStringLiteral("bar02"));
@@ -345,8 +350,10 @@ void frmmain::connectHandlers() {
     connect(MnuPickBack, &QAction::triggered, this, &frmmain::MnuPickBack_Click);
     connect(MnuPickMoji, &QAction::triggered, this, &frmmain::MnuPickMoji_Click);
     connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
+    connect(MnuScheme, &QAction::triggered, this, &frmmain::MnuScheme_Click);
     connect(&controller_, &PageController::changed, this, &frmmain::render);
     connect(&controller_, &PageController::optionsChanged, this, &frmmain::renderOptions);
+    connect(&controller_, &PageController::copied, this, &frmmain::showCopyNote);
 }
 
 // The load: the samples and the selected role as the page starts; the codes come later.
@@ -495,15 +502,19 @@ void frmmain::renderBars(int group) {
     }
 }
 
+// Screen readers read each entry in words, with its place in the list.
 void frmmain::renderHistory() {
     const std::vector<std::string>& entries = controller_.page().history();
-    for (int i = 0; i < int(entries.size()); ++i) {
+    const int count = int(entries.size());
+    for (int i = 0; i < count; ++i) {
         const QString entry = QString::fromStdString(entries[size_t(i)]);
         if (i >= Lstcolor->listCount()) {
             Lstcolor->addItem(entry);
         } else if (Lstcolor->list(i) != entry) {
             Lstcolor->setList(i, entry);
         }
+        Lstcolor->setListAccessibleText(i, historyEntrySpoken(entries[size_t(i)]),
+                                        historyPositionSpoken(i, count));
     }
 }
 
@@ -515,6 +526,19 @@ void frmmain::renderOptions() {
     }
     MnuChild->setChecked(options.lowerOn);
     MnuFront->setChecked(options.frontOn);
+}
+
+void frmmain::showCopyNote(const QString& copied) {
+    if (!copyNote_) {
+        copyNote_ = new TransientNote(this);
+    }
+    constexpr QPoint kBesidePointer(12, 18);
+    QPoint place = QCursor::pos() + kBesidePointer;
+    if (!frameGeometry().contains(QCursor::pos())) {
+        const QWidget* control = focusWidget() ? focusWidget() : static_cast<QWidget*>(lblcolor[0]);
+        place = control->mapToGlobal(QPoint(0, control->height() + 2));
+    }
+    copyNote_->showAt(copySpoken(copied), place);
 }
 
 std::optional<int> frmmain::sampleOf(const QObject* control) const {

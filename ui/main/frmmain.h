@@ -12,6 +12,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -19,11 +20,15 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class FramePacer;
+class TransientNote;
 class KeyboardAccess;
 class PageController;
 class Platform;
 class QAction;
+class QMessageBox;
+struct PickFailure;
 class ScreenPicker;
 struct RunEnvironment;
 
@@ -57,6 +62,9 @@ public:
     PageController& controller() const { return controller_; }
     // Focus order, keys and the focus mark.
     KeyboardAccess& keyboard() const { return *keyboard_; }
+    // What screen readers are told of each action.
+    Announcer& announcer() const { return *announcer_; }
+    bool hasAnnouncer() const { return announcer_ != nullptr; }
 
     // The popup menu and its 設定 submenu, made when first wanted: the first frame shows neither.
     QMenu* MnuPopup();
@@ -70,6 +78,8 @@ public:
     bool isPreview(const QObject* control) const { return control == picmain[0]; }
     // The caption above a code label, as shown.
     QString codeCaption(int label) const;
+    // Why a screen pick failed, as the failure message tells it.
+    static QString pickFailureText(const PickFailure& failure);
 
 Q_SIGNALS:
     // Raised once a frame has drawn the background's latest repaint, for tests and benchmarks:
@@ -79,6 +89,8 @@ Q_SIGNALS:
     void unloading();
     // The About command: start-up shows the About box modally and returns when it is hidden.
     void aboutRequested();
+    // The colour check command: start-up opens the scheme window, or raises it.
+    void schemeRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -113,6 +125,7 @@ private:
     void MnuPickBack_Click();
     void MnuPickMoji_Click();
     void MnuWebSafe_Click();
+    void MnuScheme_Click();
     void popupOnRightButton(int button);
 
     // The page as the controls show it: only what the change names.
@@ -120,6 +133,8 @@ private:
     void renderBars(int group);
     void renderHistory();
     void renderOptions();
+    // A copy's short note, beside the pointer over the window or else the focused control.
+    void showCopyNote(const QString& copied);
     void RepaintBackground(int32_t colour, PictureStep step);
     // Contrast of each role's sample on the background, as tooltips; follows every change.
     void updateContrast();
@@ -129,6 +144,7 @@ private:
     void followPickerAvailability(bool available);
     void startScreenPick(Target target);
     void screenPicked(int tag, int32_t colour);
+    void screenPickFailed(int tag, const PickFailure& failure);
 
     Platform& platform_;
     const RunEnvironment& environment_;
@@ -138,6 +154,9 @@ private:
     // Built once the controls they work on exist.
     std::unique_ptr<PaletteStrip> strip_;
     std::unique_ptr<KeyboardAccess> keyboard_;
+    std::unique_ptr<Announcer> announcer_;
+    // Made at the first copy.
+    TransientNote* copyNote_ = nullptr;
     std::unique_ptr<ScreenPicker> screenPicker_;
     FramePacer* pacer_ = nullptr;
     // The contrast figures each sample's tooltip reads, in words looked up as the window is made.
@@ -147,5 +166,6 @@ private:
     std::optional<int32_t> backgroundToShow_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
+    QPointer<QMessageBox> pickFailureBox_;
     bool shownOnce_ = false;
 };

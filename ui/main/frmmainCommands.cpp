@@ -64,6 +64,10 @@ void frmmain::MnuAbout_Click() {
     }
 }
 
+void frmmain::MnuScheme_Click() {
+    Q_EMIT schemeRequested();
+}
+
 void frmmain::MnuEnd_Click() {
     close();
 }

@@ -34,6 +34,7 @@ struct frmmainControls {
     QAction* MnuWebSafe = nullptr;
     QAction* MnuPickBack = nullptr;
     QAction* MnuPickMoji = nullptr;
+    QAction* MnuScheme = nullptr;
     QAction* MnuHelp = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuEnd = nullptr;

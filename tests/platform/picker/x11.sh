@@ -144,6 +144,34 @@ escape)
     pick_at 2 300 300
     expect "picked 2 123456"
     ;;
+keys)
+    # By the keyboard alone: the arrows move the pointer itself, and the loupe with it; the
+    # colour under it is told once it rests; Return takes it, Space too.
+    "$PK_X11_TOOL" paint-coordinates
+    start_probe desktop
+    expect_ready
+    xdotool mousemove 300 200
+    pick 1
+    expect_grabbed
+    expect 'loupe shown 0x[0-9a-f]+'
+    PK_LOUPE=${PK_LINE#loupe shown }
+    expect "pointed 1 $(coordinate_code 300 200)"
+    xdotool key --delay 20 Right Right Right shift+Down Up
+    expect "pointed 1 $(coordinate_code 303 209)"
+    [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=303 Y=209 " ] ||
+        fail "the pointer is at $(xdotool getmouselocation), not 303 209"
+    expect_loupe_beside 303 209 1
+    expect_loupe_shows 303 209 1
+    xdotool key Return
+    expect "picked 1 $(coordinate_code 303 209)"
+    expect_released "after Return"
+    expect "loupe hidden"
+    pick 2
+    expect_grabbed
+    xdotool key --delay 20 shift+Left space
+    expect "picked 2 $(coordinate_code 293 209)"
+    expect_released "after Space"
+    ;;
 exact)
     "$PK_X11_TOOL" paint-coordinates
     start_probe desktop
@@ -203,7 +231,7 @@ grab_taken)
     E2E_PIDS+=("$holder")
     wait_until 5 grep -qx holding "$E2E_TMP/holder.out" || fail "x11_tool could not grab"
     pick 1
-    expect "failed 1"
+    expect "failed 1 other"
     # What the picker did get is let go.
     expect_grabs "pointer taken keyboard free" "after the failed grab"
     terminate "$holder"

@@ -109,6 +109,21 @@ TEST_F(Accessible, SamplesAreRadioButtonsOfTheirRoles) {
     // The APCA readout comes with it: blue on blue has no contrast.
     EXPECT_TRUE(link.endsWith(QStringLiteral(" / APCA Lc 0"))) << link.toStdString();
 
+    // One group, which labels each of them.
+    QAccessibleInterface* group = of(ui().lblmoji[0])->parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("文字の役割"));
+    ASSERT_EQ(group->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(group->child(i), of(ui().lblmoji[i]));
+        EXPECT_EQ(group->indexOfChild(of(ui().lblmoji[i])), i);
+        EXPECT_EQ(of(ui().lblmoji[i])->parent(), group);
+        const auto labels = of(ui().lblmoji[i])->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.first().first, group);
+    }
+
     of(ui().lblmoji[2])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(page().MojiIndex(), 2);
     EXPECT_EQ(ui().lbl02[1]->caption(), QStringLiteral("Vlink"));
@@ -150,7 +165,11 @@ TEST_F(Accessible, BarsAreNamedAndTheirValuesReadAndSet) {
         QAccessibleValueInterface* value = bar->valueInterface();
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->currentValue().toInt(), values[i]) << names[i];
+        EXPECT_EQ(value->minimumValue().toInt(), 0);
         EXPECT_EQ(value->maximumValue().toInt(), i % 3 == 0 ? 360 : 100);
+        EXPECT_EQ(value->minimumStepSize().toInt(), 1) << "as an arrow key steps";
+        EXPECT_EQ(bar->text(QAccessible::Description),
+                  i % 3 == 0 ? QStringLiteral("0〜360度") : QStringLiteral("0〜100パーセント"));
     }
     of(ui().HSrhsv[2])->valueInterface()->setCurrentValue(100);
     EXPECT_EQ(ui().HSrhsv[2]->value(), 100);
@@ -179,7 +198,10 @@ TEST_F(Accessible, TheHistoryListReadsItsEntries) {
     for (int i = 0; i < list->childCount(); ++i) {
         read << list->child(i)->text(QAccessible::Name);
     }
-    EXPECT_EQ(read, (QStringList{"336699  B  51", "CC00CC  T  148"}));
+    EXPECT_EQ(read, (QStringList{"背景 #336699、パレット 52番", "Text #CC00CC、パレット 149番"}));
+    EXPECT_EQ(list->child(0)->text(QAccessible::Description), QStringLiteral("2件中1番目"));
+    EXPECT_EQ(list->child(1)->text(QAccessible::Description), QStringLiteral("2件中2番目"));
+    EXPECT_EQ(history(), (QStringList{"336699  B  51", "CC00CC  T  148"})) << "as shown";
 }
 
 // Walks the tree as a screen reader would, into everything shown but the swatches.

@@ -58,12 +58,13 @@ TEST_F(CssCopy, CopiesTheWholePageInTheChosenCase) {
 // The two screen picks follow it before the separator.
 TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithTheScreenPicksAfter) {
     const QList<QAction*> items = window->MnuPopup()->actions();
-    ASSERT_GE(items.size(), 5);
+    ASSERT_GE(items.size(), 6);
     EXPECT_EQ(items[0]->menu(), window->MnuSetting());
     EXPECT_EQ(items[1], ui().MnuCss);
     EXPECT_EQ(items[2], ui().MnuPickBack);
     EXPECT_EQ(items[3], ui().MnuPickMoji);
-    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[4], ui().MnuScheme);
+    EXPECT_TRUE(items[5]->isSeparator());
 }
 
 } // namespace

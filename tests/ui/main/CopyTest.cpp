@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ui/controls/TransientNote.h"
+
 #include <QSignalSpy>
 
 namespace {
@@ -102,6 +104,25 @@ TEST_F(Copying, CopyReplacesWhatTheClipboardHeld) {
     pressCode(1);
     EXPECT_EQ(platform.clipboardClears, 1);
     EXPECT_EQ(copied(), QStringLiteral("<Font Color=\"#000000\">"));
+}
+
+TEST_F(Copying, ANoteBesideTheCopySaysWhatWasCopiedAndGoesAwayByItself) {
+    const QImage before = window->grab().toImage();
+    pressCode(0);
+    const auto* note = window->findChild<TransientNote*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->isWindow());
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("コピーしました")));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("<Body Bgcolor=")));
+    EXPECT_EQ(window->grab().toImage(), before) << "the note changed the window's own pixels";
+    EXPECT_FALSE(note->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), TransientNote::kShownMs + 2000);
+
+    // A refused clipboard copied nothing, so nothing is said.
+    platform.clipboardAvailable = false;
+    pressCode(1);
+    EXPECT_FALSE(note->isVisible());
 }
 
 using Menu = WindowTest;

@@ -66,8 +66,8 @@ TEST_F(English, CaptionsUseTheShortFormsWithTheFullWordsBeside) {
 TEST_F(English, MenuItemsInOrder) {
     EXPECT_EQ(itemTexts(window->MnuPopup()),
               (QStringList{"Settings", "Copy as CSS", "Take the background colour from the screen",
-                           "Take the text colour from the screen", "-", "Help", "-", "About", "-",
-                           "Exit"}));
+                           "Take the text colour from the screen", "Check colours…", "-", "Help",
+                           "-", "About", "-", "Exit"}));
     EXPECT_EQ(
         itemTexts(window->MnuSetting()),
         (QStringList{"Copy with a tag", "Tags with initial capitals", "Copy tags in upper case",

@@ -138,7 +138,7 @@ TEST_F(HistoryList, APressOnTheBoxFocusesTheListAsAPressOnTheListDoes) {
 }
 
 // Screen readers meet the list in the preview's inner area where the box stands, and never the
-// box.
+// box; the samples there come as one group, which has no widget of its own.
 TEST_F(HistoryList, ScreenReadersMeetTheListInTheBoxsPlace) {
     QAccessibleInterface* area = of(preview());
     const qsizetype place = preview()->children().indexOf(box());
@@ -150,8 +150,14 @@ TEST_F(HistoryList, ScreenReadersMeetTheListInTheBoxsPlace) {
     QListWidget* list = box()->madeView();
     ASSERT_NE(list, nullptr);
     std::vector<QObject*> expected;
+    bool grouped = false;
     for (QObject* child : preview()->children()) {
-        if (child->isWidgetType() && child != list && !qobject_cast<FocusMark*>(child)) {
+        if (window->sampleOf(child)) {
+            if (!grouped) {
+                expected.push_back(nullptr);
+                grouped = true;
+            }
+        } else if (child->isWidgetType() && child != list && !qobject_cast<FocusMark*>(child)) {
             expected.push_back(child == box() ? static_cast<QObject*>(list) : child);
         }
     }

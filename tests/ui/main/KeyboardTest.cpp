@@ -263,6 +263,32 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceAKeyIsPressedAndOnlyInsideTheSwatch) {
         << "the strip keeps a mark after the focus left it";
 }
 
+// Two pixels wide, black on light colours and white on dark ones.
+TEST_F(Keyboard, TheMarkIsTwoPixelsInTheColourThatStandsOutMost) {
+    const struct {
+        int swatch;
+        QRgb mark;
+    } cases[] = {{0, qRgb(255, 255, 255)}, {215, qRgb(0, 0, 0)},      {5, qRgb(255, 255, 255)},
+                 {30, qRgb(0, 0, 0)},      {36, qRgb(255, 255, 255)}, {180, qRgb(0, 0, 0)}};
+    press(Qt::Key_Home);
+    for (const auto& c : cases) {
+        keys().moveSwatchCursor(c.swatch);
+        ASSERT_EQ(keys().focusMark().markedControl(), ui().picmain[1]);
+        EXPECT_EQ(keys().focusMark().colour().rgb(), c.mark) << "swatch " << c.swatch;
+        const QImage drawn = const_cast<FocusMark&>(keys().focusMark()).grab().toImage();
+        const int middle = drawn.height() / 2;
+        for (int x : {0, 1, drawn.width() - 2, drawn.width() - 1}) {
+            EXPECT_EQ(drawn.pixel(x, middle), c.mark) << "swatch " << c.swatch << " column " << x;
+        }
+    }
+    // On a sample it stands out from the page.
+    pressStrip(12, swatchRow(0));
+    ui().lblmoji[0]->setFocus();
+    EXPECT_EQ(keys().focusMark().colour().rgb(), qRgb(255, 255, 255));
+    pressStrip(12, swatchRow(215));
+    EXPECT_EQ(keys().focusMark().colour().rgb(), qRgb(0, 0, 0)) << "follows the background";
+}
+
 TEST_F(Keyboard, TheMarkFollowsTheFocusIntoEveryControl) {
     press(Qt::Key_Shift);
     for (QWidget* control : tabOrder()) {
@@ -423,8 +449,9 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
         EXPECT_EQ(QApplication::activePopupWidget(), window->MnuPopup()) << name.toStdString();
         const QPoint place = control->mapToGlobal(keys().markRect(control).center());
         EXPECT_EQ(window->MnuPopup()->pos(), place) << name.toStdString();
-        // The first item is current, so Return works at once; its submenu is not open yet.
-        EXPECT_EQ(window->MnuPopup()->activeAction(), window->MnuPopup()->actions().first());
+        // The first item becomes current, so Return works; its submenu is not open yet.
+        QTRY_COMPARE_WITH_TIMEOUT(window->MnuPopup()->activeAction(),
+                                  window->MnuPopup()->actions().first(), 2000);
         EXPECT_FALSE(window->MnuSetting()->isVisible());
         QTest::keyClick(window->MnuPopup(), Qt::Key_Escape);
         EXPECT_FALSE(window->MnuPopup()->isVisible()) << name.toStdString();
@@ -435,6 +462,7 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenThePopupOverTheFocusedControl) {
 TEST_F(Keyboard, ReturnInTheKeyboardMenuChoosesAnOption) {
     const bool tagOn = ui().MnuTag->isChecked();
     press(Qt::Key_Menu);
+    QTRY_VERIFY_WITH_TIMEOUT(window->MnuPopup()->activeAction(), 2000);
     QTest::keyClick(window->MnuPopup(), Qt::Key_Return);
     ASSERT_TRUE(window->MnuSetting()->isVisible());
     EXPECT_EQ(window->MnuSetting()->activeAction(), ui().MnuTag);

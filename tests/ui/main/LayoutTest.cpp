@@ -139,8 +139,8 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(
         names(window->MnuPopup()),
         (QStringList{"MnuSetting=設定", "MnuCss=CSSをコピー", "MnuPickBack=画面から背景色を取る",
-                     "MnuPickMoji=画面から文字色を取る", "bar02=-", "MnuHelp=ヘルプ", "bar05=-",
-                     "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
+                     "MnuPickMoji=画面から文字色を取る", "MnuScheme=配色を検査…", "bar02=-",
+                     "MnuHelp=ヘルプ", "bar05=-", "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
     EXPECT_EQ(names(window->MnuSetting()),
               (QStringList{"MnuTag=タグを付けてコピー", "MnuTOption_0=タグは先頭のみ大文字",
                            "MnuTOption_1=タグは大文字でコピー", "MnuTOption_2=タグは小文字でコピー",
@@ -163,8 +163,8 @@ TEST_F(WindowTest, MenusAreMadeOnceWhenFirstWantedAroundTheItemsOfTheStart) {
         EXPECT_TRUE(window->MnuSetting()->actions().contains(option))
             << option->objectName().toStdString();
     }
-    for (QAction* command : {ui().MnuCss, ui().MnuPickBack, ui().MnuPickMoji, ui().MnuHelp,
-                             ui().MnuAbout, ui().MnuEnd}) {
+    for (QAction* command : {ui().MnuCss, ui().MnuPickBack, ui().MnuPickMoji, ui().MnuScheme,
+                             ui().MnuHelp, ui().MnuAbout, ui().MnuEnd}) {
         EXPECT_TRUE(popup->actions().contains(command)) << command->objectName().toStdString();
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -75,10 +77,12 @@ TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
     const QList<QAction*> items = window->MnuPopup()->actions();
     const qsizetype css = items.indexOf(ui().MnuCss);
     ASSERT_GE(css, 0);
-    ASSERT_LT(css + 3, items.size());
+    ASSERT_LT(css + 4, items.size());
     EXPECT_EQ(items[css + 1], ui().MnuPickBack);
     EXPECT_EQ(items[css + 2], ui().MnuPickMoji);
-    EXPECT_TRUE(items[css + 3]->isSeparator());
+    // The colour check follows the picks, before the separator.
+    EXPECT_EQ(items[css + 3], ui().MnuScheme);
+    EXPECT_TRUE(items[css + 4]->isSeparator());
     EXPECT_EQ(ui().MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
     EXPECT_EQ(ui().MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
 
@@ -237,6 +241,46 @@ TEST_F(ScreenPick, CancelledAndFailedPicksChangeNothing) {
             EXPECT_EQ(state(), before) << item->objectName().toStdString();
         }
     }
+    ui().MnuPickBack->trigger();
+    ASSERT_TRUE(picker().pick(0));
+    EXPECT_EQ(code(0), QStringLiteral("000000"));
+}
+
+// The failure box of the window, once shown.
+QMessageBox* failureBox(QWidget* window) {
+    auto* box = window->findChild<QMessageBox*>(QStringLiteral("screenPickFailure"));
+    return box && box->isVisible() ? box : nullptr;
+}
+
+TEST_F(ScreenPick, AFailureSaysWhyAndLeavesTheItemsUsableACancelSaysNothing) {
+    ui().MnuPickBack->trigger();
+    ASSERT_TRUE(picker().userCancels());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failureBox(window), nullptr) << "a cancel showed a message";
+
+    ui().MnuPickBack->trigger();
+    ASSERT_TRUE(picker().failWith({PickFailure::Cause::Refused, {}}));
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = failureBox(window)) != nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("画面から色を取れませんでした。"));
+    EXPECT_EQ(box->informativeText(), QStringLiteral("デスクトップのポータルが失敗を返しました。"));
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+
+    // The window stays usable while the box is up, and a later failure tells its own reason in
+    // the same box.
+    for (QAction* item : {ui().MnuPickBack, ui().MnuPickMoji}) {
+        EXPECT_TRUE(item->isEnabled());
+    }
+    ui().MnuPickMoji->trigger();
+    EXPECT_EQ(picker().starts(), 3);
+    const QString portalError = QStringLiteral("org.freedesktop.portal.Error.NotAllowed: denied");
+    ASSERT_TRUE(picker().failWith({PickFailure::Cause::Error, portalError}));
+    QTRY_COMPARE(box->informativeText(),
+                 QStringLiteral("デスクトップのポータルのエラー: ") + portalError);
+    EXPECT_EQ(window->findChildren<QMessageBox*>().size(), 1);
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(failureBox(window) == nullptr);
+
     ui().MnuPickBack->trigger();
     ASSERT_TRUE(picker().pick(0));
     EXPECT_EQ(code(0), QStringLiteral("000000"));
