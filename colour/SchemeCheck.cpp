@@ -14,20 +14,24 @@ Colour pairGround(SchemePair pair, const SchemeColours& colours) {
 }
 
 bool meetsTarget(CheckTarget target, Colour text, Colour background) {
-    auto lcAtLeast = [&](double minimum) {
-        return std::abs(apcaLightnessContrast(text.value(), background.value())) >= minimum;
-    };
+    // Only the figure the target reads is worked out.
+    const bool wcag = target == CheckTarget::AA || target == CheckTarget::AAA;
+    return meetsTarget(target, wcag ? contrastRatio(text.value(), background.value()) : 1.0,
+                       wcag ? 0.0 : apcaLightnessContrast(text.value(), background.value()));
+}
+
+bool meetsTarget(CheckTarget target, double ratio, double lightnessContrast) {
     switch (target) {
     case CheckTarget::AA:
-        return contrastRatio(text.value(), background.value()) >= kAaNormalText;
+        return ratio >= kAaNormalText;
     case CheckTarget::AAA:
-        return contrastRatio(text.value(), background.value()) >= kAaaNormalText;
+        return ratio >= kAaaNormalText;
     case CheckTarget::Lc60:
-        return lcAtLeast(60);
+        return std::abs(lightnessContrast) >= 60;
     case CheckTarget::Lc75:
-        return lcAtLeast(75);
+        return std::abs(lightnessContrast) >= 75;
     case CheckTarget::Lc90:
-        return lcAtLeast(90);
+        return std::abs(lightnessContrast) >= 90;
     }
     return false;
 }
@@ -54,6 +58,6 @@ PairCheck checkPair(SchemePair pair, CheckTarget target, const SchemeColours& co
         return check;
     }
     check.lightnessContrast = apcaLightnessContrast(colour.value(), ground.value());
-    check.meetsTarget = meetsTarget(target, colour, ground);
+    check.meetsTarget = meetsTarget(target, check.ratio, check.lightnessContrast);
     return check;
 }

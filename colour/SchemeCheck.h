@@ -52,6 +52,8 @@ Colour pairGround(SchemePair pair, const SchemeColours& colours);
 // Text in a colour meets the target on a background: the unrounded WCAG 2 ratio, or the
 // unrounded magnitude of APCA's Lc in either polarity.
 bool meetsTarget(CheckTarget target, Colour text, Colour background);
+// The same from the figures: the WCAG 2 ratio and APCA's Lc, both unrounded.
+bool meetsTarget(CheckTarget target, double ratio, double lightnessContrast);
 
 // The WCAG 2 level a ratio reaches for text of one size.
 enum class WcagLevel : uint8_t { Fails, AA, AAA };
