@@ -89,6 +89,18 @@ void Label::setBackColor(int32_t colour) {
     update();
 }
 
+void Label::setPaintFilter(std::shared_ptr<const PaintFilter> filter) {
+    if (filter == paintFilter_) {
+        return;
+    }
+    paintFilter_ = std::move(filter);
+    update();
+}
+
+QColor Label::shown(const QColor& colour) const {
+    return paintFilter_ ? QColor::fromRgb(paintFilter_->pixel(colour.rgb())) : colour;
+}
+
 void Label::setFontPointSize(int points) {
     QFont f = font();
     f.setPointSize(std::max(1, points));
@@ -143,8 +155,8 @@ void Label::fitToText() {
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_) {
-        painter.fillRect(rect(),
-                         backColor_ >= 0 ? colourOf(backColor_) : palette().color(QPalette::Base));
+        painter.fillRect(rect(), backColor_ >= 0 ? shown(colourOf(backColor_))
+                                                 : palette().color(QPalette::Base));
     }
     QRect textArea = rect();
     if (borderStyle_) {
@@ -153,7 +165,8 @@ void Label::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
         textArea.adjust(kBorder, kBorder, -kBorder, -kBorder);
     }
-    painter.setPen(foreColor_ >= 0 ? colourOf(foreColor_) : palette().color(QPalette::WindowText));
+    painter.setPen(
+        shown(foreColor_ >= 0 ? colourOf(foreColor_) : palette().color(QPalette::WindowText)));
     painter.setFont(drawnFont());
     int flags = Qt::AlignLeft | Qt::AlignTop;
     if (wordWrap_) {

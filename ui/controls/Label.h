@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/controls/PaintFilter.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // A label that can be transparent, carry a single border, size itself to its text and
@@ -35,6 +38,10 @@ public:
     void setForeColor(int32_t colour);
     void setBackColor(int32_t colour);
 
+    // What the screen is shown of the text's colour and the label's own background: the
+    // filter's pixels; foreColor() stays the colour set.
+    void setPaintFilter(std::shared_ptr<const PaintFilter> filter);
+
     void setFontPointSize(int points);
     void place(const QRect& geometry);
     // The widest the text may be, in pixels, its border not counted; 0: any width. A wider
@@ -63,6 +70,8 @@ private:
     using QWidget::setGeometry;
 
     void fitToText();
+    // A colour of the label's own as the screen is shown it.
+    QColor shown(const QColor& colour) const;
     // The font the text is measured and drawn in: the label's own, narrowed to the fit width.
     const QFont& drawnFont() const;
 
@@ -77,4 +86,5 @@ private:
     bool fitPending_ = false;
     int fitWidth_ = 0;
     mutable std::optional<QFont> drawnFont_;
+    std::shared_ptr<const PaintFilter> paintFilter_;
 };

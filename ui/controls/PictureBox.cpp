@@ -34,11 +34,17 @@ protected:
                 continue;
             }
             painter.setClipRect(area);
+            const PaintFilter* filter = owner_->paintFilter_.get();
             if (blank) {
-                painter.fillRect(area, QColor::fromRgb(pixelFromColour(owner_->backColor_)));
+                const uint32_t fill = pixelFromColour(owner_->backColor_);
+                painter.fillRect(area, QColor::fromRgb(filter ? filter->pixel(fill) : fill));
                 continue;
             }
             const Surface& image = owner_->settleRows(area.top(), area.bottom() + 1);
+            if (filter) {
+                painter.drawImage(area.topLeft(), owner_->filteredView(image, area, *filter));
+                continue;
+            }
             const QImage view(reinterpret_cast<const uchar*>(image.row(area.y()) + area.x()),
                               area.width(), area.height(), image.width * 4, QImage::Format_RGB32);
             painter.drawImage(area.topLeft(), view);
@@ -186,6 +192,29 @@ void PictureBox::runDeferred() const {
         self->deferred_ = nullptr;
         draw();
     }
+}
+
+void PictureBox::setPaintFilter(std::shared_ptr<const PaintFilter> filter) {
+    if (filter == paintFilter_) {
+        return;
+    }
+    paintFilter_ = std::move(filter);
+    if (!paintFilter_) {
+        filtered_ = {};
+    }
+    refresh();
+}
+
+QImage PictureBox::filteredView(const Surface& image, const QRect& area,
+                                const PaintFilter& filter) {
+    const size_t width = size_t(area.width());
+    filtered_.resize(width * size_t(area.height()));
+    for (int y = 0; y < area.height(); ++y) {
+        filter.pixels(image.row(area.y() + y) + area.x(), filtered_.data() + size_t(y) * width,
+                      width);
+    }
+    return QImage(reinterpret_cast<const uchar*>(filtered_.data()), area.width(), area.height(),
+                  area.width() * 4, QImage::Format_RGB32);
 }
 
 PictureBox::PictureState PictureBox::pictureState() const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Raster.h"
+#include "ui/controls/PaintFilter.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,6 +52,11 @@ public:
     // Gives the image's memory back: the next want makes it blank, and deferred drawing redraws.
     void dropImage();
 
+    // What the screen is shown of the image (and of the background colour where nothing is
+    // drawn): the filter's pixels; none shows the image as it is.
+    void setPaintFilter(std::shared_ptr<const PaintFilter> filter);
+    const PaintFilter* paintFilter() const { return paintFilter_.get(); }
+
     // The only pictures set here are palette carriers, which have no pixels to show.
     PictureState pictureState() const;
     const QImage& picture() const;
@@ -76,6 +83,8 @@ private:
     // Not yet made and nothing waiting to be drawn, or erased with nothing drawn since: the
     // background colour throughout.
     bool blank() const;
+    // The area's pixels through the filter, in a buffer that lasts until the next call.
+    QImage filteredView(const Surface& image, const QRect& area, const PaintFilter& filter);
 
     Client* client_;
     bool singleBorder_;
@@ -89,4 +98,7 @@ private:
     RowDrawing waitingDraw_;
     PictureState pictureState_ = PictureState::None;
     QImage picture_;
+    std::shared_ptr<const PaintFilter> paintFilter_;
+    // The filtered pixels of the part being painted.
+    std::vector<uint32_t> filtered_;
 };

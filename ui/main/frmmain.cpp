@@ -228,6 +228,7 @@ void frmmain::createControls() {
     for (Label* code : lblcolor) {
         code->setCursor(imgmouse[0]);
     }
+    createVisionControls();
 }
 
 // The items exist from the start: start-up applies the saved options to their marks and
@@ -262,6 +263,7 @@ void frmmain::createMenu() {
     // Already English in the Japanese menu.
     MnuAbout = item(QStringLiteral("MnuAbout"), QStringLiteral("About"), false);
     MnuEnd = item(QStringLiteral("MnuEnd"), tr("終了"), false);
+    createVisionMenu();
 }
 
 QMenu* frmmain::MnuPopup() {
@@ -300,6 +302,7 @@ void frmmain::buildMenus() {
     setting_->setToolTipsVisible(!MnuFront->isEnabled());
     separator(setting_, QStringLiteral("bar07"));
     setting_->addAction(MnuWebSafe);
+    addVisionMenu(setting_);
     popup_->addActions({MnuCss, MnuPickBack, MnuPickMoji, MnuScheme});
     // A disabled pick item says why.
     popup_->setToolTipsVisible(true);
@@ -363,6 +366,7 @@ void frmmain::Form_Load() {
     start.selection = true;
     render(start);
     renderOptions();
+    restoreVision();
 }
 
 void frmmain::showCodes() {
@@ -419,6 +423,7 @@ void frmmain::layoutControls() {
         placeInFrame(HSrhsv[i], tppX, tppY, kFrameBarLeft, kFrameRows[i % 3].barTop, kFrameBarWidth,
                      kFrameBarHeight);
     }
+    layoutVision(tppX);
 }
 
 void frmmain::ShowStrip() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/Page.h"
+#include "colour/Vision.h"
 #include "ui/controls/Frame.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ListBox.h"
@@ -69,7 +70,14 @@ public:
     // The popup menu and its 設定 submenu, made when first wanted: the first frame shows neither.
     QMenu* MnuPopup();
     QMenu* MnuSetting();
+    QMenu* MnuVisionMenu();
     void showPopup();
+
+    // How the strip, the preview and the samples are drawn; every code, copy and pick stays
+    // the true colour. Kept in tintwell.conf.
+    Vision vision() const { return vision_; }
+    void setVision(Vision vision);
+    static constexpr const char* kVisionKey = "MainWindow/vision";
 
     // Which of the window's controls a widget is, for its accessible interface.
     std::optional<int> sampleOf(const QObject* control) const;
@@ -126,7 +134,16 @@ private:
     void MnuPickMoji_Click();
     void MnuWebSafe_Click();
     void MnuScheme_Click();
+    void MnuVision_Click(int index);
     void popupOnRightButton(int button);
+
+    // The simulation's menu, mark and drawing (frmmainVision.cpp).
+    void createVisionControls();
+    void createVisionMenu();
+    void addVisionMenu(QMenu* setting);
+    void layoutVision(double twipsPerPixelX);
+    void restoreVision();
+    void showVision();
 
     // The page as the controls show it: only what the change names.
     void render(const PageChange& change);
@@ -166,6 +183,8 @@ private:
     std::optional<int32_t> backgroundToShow_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
+    QMenu* visionMenu_ = nullptr;
+    Vision vision_ = Vision::Normal;
     QPointer<QMessageBox> pickFailureBox_;
     bool shownOnce_ = false;
 };

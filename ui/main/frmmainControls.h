@@ -25,6 +25,8 @@ struct frmmainControls {
     std::array<Label*, 6> lbl01{};
     std::array<PictureBox*, 2> piccolor{};
     std::array<QCursor, 2> imgmouse;
+    // The mark of a colour-vision simulation: its caption and the vision's letters.
+    std::array<Label*, 2> lblvision{};
 
     QAction* MnuCss = nullptr;
     QAction* MnuTag = nullptr;
@@ -32,6 +34,8 @@ struct frmmainControls {
     QAction* MnuChild = nullptr;
     QAction* MnuFront = nullptr;
     QAction* MnuWebSafe = nullptr;
+    // The choices of 色覚シミュレーション, in kVisions' order.
+    std::array<QAction*, 8> MnuVision{};
     QAction* MnuPickBack = nullptr;
     QAction* MnuPickMoji = nullptr;
     QAction* MnuScheme = nullptr;

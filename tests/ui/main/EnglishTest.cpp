@@ -72,7 +72,10 @@ TEST_F(English, MenuItemsInOrder) {
         itemTexts(window->MnuSetting()),
         (QStringList{"Copy with a tag", "Tags with initial capitals", "Copy tags in upper case",
                      "Copy tags in lower case", "-", "Copy codes in lower case", "-",
-                     "Always on top", "-", "Round to web-safe colours"}));
+                     "Always on top", "-", "Round to web-safe colours", "-", "Colour vision"}));
+    EXPECT_EQ(itemTexts(window->MnuVisionMenu()),
+              (QStringList{"Normal vision", "-", "Protanopia", "Protanomaly", "Deuteranopia",
+                           "Deuteranomaly", "Tritanopia", "Tritanomaly", "Achromatopsia"}));
     EXPECT_EQ(window->MnuPopup()->title(), QStringLiteral("Popup"));
 }
 

@@ -145,7 +145,13 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
               (QStringList{"MnuTag=タグを付けてコピー", "MnuTOption_0=タグは先頭のみ大文字",
                            "MnuTOption_1=タグは大文字でコピー", "MnuTOption_2=タグは小文字でコピー",
                            "bar06=-", "MnuChild=小文字でコピー", "bar01=-", "MnuFront=常に手前",
-                           "bar07=-", "MnuWebSafe=Webセーフ色に丸める"}));
+                           "bar07=-", "MnuWebSafe=Webセーフ色に丸める", "bar08=-",
+                           "MnuVisionMenu=色覚シミュレーション"}));
+    EXPECT_EQ(names(window->MnuVisionMenu()),
+              (QStringList{"MnuVision_0=一般色覚", "=-", "MnuVision_1=1型2色覚 (P型)",
+                           "MnuVision_2=1型3色覚 (P型・弱)", "MnuVision_3=2型2色覚 (D型)",
+                           "MnuVision_4=2型3色覚 (D型・弱)", "MnuVision_5=3型2色覚 (T型)",
+                           "MnuVision_6=3型3色覚 (T型・弱)", "MnuVision_7=1色覚 (全色盲)"}));
     EXPECT_EQ(window->MnuPopup()->title(), QStringLiteral("ポップアップ"));
     EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
@@ -157,11 +163,15 @@ TEST_F(WindowTest, MenusAreMadeOnceWhenFirstWantedAroundTheItemsOfTheStart) {
     QMenu* popup = window->MnuPopup();
     EXPECT_EQ(window->MnuPopup(), popup);
     EXPECT_EQ(window->MnuSetting()->menuAction(), popup->actions().first());
-    EXPECT_EQ(window->findChildren<QMenu*>().size(), 2);
+    EXPECT_EQ(window->findChildren<QMenu*>().size(), 3);
     for (QAction* option : {ui().MnuTag, ui().MnuTOption[0], ui().MnuTOption[1], ui().MnuTOption[2],
                             ui().MnuChild, ui().MnuFront, ui().MnuWebSafe}) {
         EXPECT_TRUE(window->MnuSetting()->actions().contains(option))
             << option->objectName().toStdString();
+    }
+    for (QAction* vision : ui().MnuVision) {
+        EXPECT_TRUE(window->MnuVisionMenu()->actions().contains(vision))
+            << vision->objectName().toStdString();
     }
     for (QAction* command : {ui().MnuCss, ui().MnuPickBack, ui().MnuPickMoji, ui().MnuScheme,
                              ui().MnuHelp, ui().MnuAbout, ui().MnuEnd}) {

@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
+TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionHasASectionOfTheSettings) {
     const QList<QAction*> items = window->MnuPopup()->actions();
     const qsizetype css = items.indexOf(ui().MnuCss);
     ASSERT_GE(css, 0);
@@ -87,9 +87,9 @@ TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionEndsTheSettings) {
     EXPECT_EQ(ui().MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
 
     const QList<QAction*> settings = window->MnuSetting()->actions();
-    ASSERT_GE(settings.size(), 2);
-    EXPECT_TRUE(settings[settings.size() - 2]->isSeparator());
-    EXPECT_EQ(settings.back(), ui().MnuWebSafe);
+    const qsizetype webSafe = settings.indexOf(ui().MnuWebSafe);
+    ASSERT_GE(webSafe, 1);
+    EXPECT_TRUE(settings[webSafe - 1]->isSeparator());
     EXPECT_EQ(ui().MnuWebSafe->text(), QStringLiteral("Webセーフ色に丸める"));
     EXPECT_TRUE(ui().MnuWebSafe->isCheckable());
     EXPECT_TRUE(ui().MnuWebSafe->isChecked());
