@@ -306,6 +306,30 @@
         <source>目標を満たす一番近い色 (Oklabの距離)</source>
         <translation>The nearest colour that meets the target (by distance in Oklab)</translation>
     </message>
+    <message>
+        <source>%1。%2</source>
+        <extracomment>The row&apos;s verdicts, then its colour-vision warning</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>色覚</source>
+        <extracomment>The column of colour-vision warnings</extracomment>
+        <translation>Colour vision</translation>
+    </message>
+    <message>
+        <source>この色覚では働かなくなる組: 目標を満たす組が届かなくなるか、リンクと本文の差が3:1未満になり色だけでは見分けられません
+%1</source>
+        <translation>Pairs that stop working with a colour vision: a pair that meets its target fails it, or a link comes under 3:1 from the text, told apart by a hue that viewer does not see
+%1</translation>
+    </message>
+    <message>
+        <source>どの色覚でも本文と3:1以上違うか、本文と同じ色です</source>
+        <translation>3:1 or more from the text with every vision, or the text’s own colour</translation>
+    </message>
+    <message>
+        <source>どの色覚でも目標を満たすか、一般色覚でも満たしません</source>
+        <translation>Meets the target with every vision, or fails it with normal vision already</translation>
+    </message>
 </context>
 <context>
     <name>SchemeText</name>
@@ -423,6 +447,31 @@
         <source>合格</source>
         <translation>Pass</translation>
     </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the items of a list in words</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>色覚の警告: %1 では本文との差が3:1未満</source>
+        <extracomment>%1 the visions with which a link is less than 3:1 from the text</extracomment>
+        <translation>Colour vision warning: under 3:1 from the text with %1</translation>
+    </message>
+    <message>
+        <source>色覚の警告: %1 では目標に届きません</source>
+        <extracomment>%1 the visions with which a pair that meets its target fails it</extracomment>
+        <translation>Colour vision warning: fails the target with %1</translation>
+    </message>
+    <message>
+        <source>本文との差 %1</source>
+        <extracomment>A link&apos;s ratio against the text as a viewer sees it</extracomment>
+        <translation>%1 from the text</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 a vision, %2 the figure the target reads as that viewer sees the pair</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SchemeWindow</name>
@@ -478,10 +527,6 @@
     <message>
         <source>目標を満たさないすべての組に、提案の色を選びます</source>
         <translation>Picks the suggested colour for every pair that misses the target</translation>
-    </message>
-    <message>
-        <source>判定は丸める前の値で決めます。比は小数1桁に切り捨てて表示するので、4.499:1は4.4:1と表示されてAAに届きません。Lcは整数に丸めて表示するので、Lc 74.6は75と表示されてもLc 75には届きません。リンクと本文の行は、色だけで区別されるリンクが周りの本文と3:1以上違うかを見ます (WCAG 2 の G183)。直すと役割の色だけが変わり、背景は変わりません。</source>
-        <translation>Verdicts are made on the unrounded values. Ratios are shown rounded down to one decimal, so 4.499:1 shows as 4.4:1 and misses AA. Lc is shown rounded to a whole number, so Lc 74.6 shows as 75 yet does not reach Lc 75. The rows of a link against Text check that a link told apart by colour alone differs from the text around it by 3:1 or more (WCAG 2 technique G183). A fix changes only the role&apos;s colour, never the background.</translation>
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
@@ -547,6 +592,20 @@
     <message>
         <source>このウィンドウを閉じます (Escape)</source>
         <translation>Closes this window (Escape)</translation>
+    </message>
+    <message>
+        <source>見え方(&amp;V):</source>
+        <translation>&amp;Vision:</translation>
+    </message>
+    <message>
+        <source>プレビューを、選んだ色覚での見え方で表示します。表の「色覚」の列は、どの色覚で組が働かなくなるかを示します。
+%1</source>
+        <translation>Shows the preview as seen with the colour vision chosen. The table’s Colour vision column shows with which visions each pair stops working.
+%1</translation>
+    </message>
+    <message>
+        <source>判定は丸める前の値で決めます。比は小数1桁に切り捨てて表示するので、4.499:1は4.4:1と表示されてAAに届きません。Lcは整数に丸めて表示するので、Lc 74.6は75と表示されてもLc 75には届きません。リンクと本文の行は、色だけで区別されるリンクが周りの本文と3:1以上違うかを見ます (WCAG 2 の G183)。直すと役割の色だけが変わり、背景は変わりません。「色覚」の列は、目標を満たす組がその色覚では届かなくなるか、リンクと本文の差がその色覚では3:1未満になることを示します。</source>
+        <translation>Verdicts are made on the unrounded values. Ratios are shown rounded down to one decimal, so 4.499:1 shows as 4.4:1 and misses AA. Lc is shown rounded to a whole number, so Lc 74.6 shows as 75 yet does not reach Lc 75. The rows of a link against Text check that a link told apart by colour alone differs from the text around it by 3:1 or more (WCAG 2 technique G183). A fix changes only the role&apos;s colour, never the background. The Colour vision column shows where a pair that meets its target fails it with a colour vision, or where a link comes under 3:1 from the text with one.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +740,83 @@ QT_QPA_PLATFORM=wayland (or xcb) to choose yourself.
     <message>
         <source>この色を選択中の役割の文字色にします</source>
         <translation>Makes this colour the selected role&apos;s text colour</translation>
+    </message>
+</context>
+<context>
+    <name>VisionText</name>
+    <message>
+        <source>一般色覚</source>
+        <extracomment>No simulation: colours as they are</extracomment>
+        <translation>Normal vision</translation>
+    </message>
+    <message>
+        <source>1型2色覚 (P型)</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>1型3色覚 (P型・弱)</source>
+        <extracomment>The milder, anomalous form of protan colour vision</extracomment>
+        <translation>Protanomaly</translation>
+    </message>
+    <message>
+        <source>2型2色覚 (D型)</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>2型3色覚 (D型・弱)</source>
+        <translation>Deuteranomaly</translation>
+    </message>
+    <message>
+        <source>3型2色覚 (T型)</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>3型3色覚 (T型・弱)</source>
+        <translation>Tritanomaly</translation>
+    </message>
+    <message>
+        <source>1色覚 (全色盲)</source>
+        <translation>Achromatopsia</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>A few letters for protanopia, in a table cell</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>P弱</source>
+        <extracomment>A few letters for protanomaly, in a table cell</extracomment>
+        <translation>PA</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D弱</source>
+        <translation>DA</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>T弱</source>
+        <translation>TA</translation>
+    </message>
+    <message>
+        <source>1色</source>
+        <extracomment>A few letters for achromatopsia, in a table cell</extracomment>
+        <translation>Ach</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 a vision&apos;s letters, %2 its name</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Machado、Oliveira、Fernandes (2009) のモデルで、線形のsRGBに行列を掛けて再現します。弱い型は重さ0.6です。1色覚は輝度だけを残します。</source>
+        <translation>Machado, Oliveira and Fernandes’s model (2009), a matrix applied to linear sRGB. The milder forms are at severity 0.6. Achromatopsia keeps the luminance alone.</translation>
     </message>
 </context>
 <context>
@@ -844,6 +980,23 @@ Help: “Help” in the menu</translation>
     <message>
         <source>画面から色を取れませんでした。</source>
         <translation>Could not take a colour from the screen.</translation>
+    </message>
+    <message>
+        <source>色覚</source>
+        <comment>caption</comment>
+        <extracomment>Caption of the mark that a colour-vision simulation is on, 24 x 12 pixels at 9 points</extracomment>
+        <translation>Vision</translation>
+    </message>
+    <message>
+        <source>色覚シミュレーション</source>
+        <translation>Colour vision</translation>
+    </message>
+    <message>
+        <source>色覚シミュレーション: %1
+帯、プレビュー、見本をこの色覚での見え方で描いています。コード、コピー、取る色は本当の色のままです。</source>
+        <extracomment>The mark&apos;s tooltip: %1 the vision simulated</extracomment>
+        <translation>Colour vision simulation: %1
+The strip, the preview and the samples are drawn as seen with this vision. Codes, copies and picked colours stay the true colours.</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,16 @@
 
 #include "colour/Apca.h"
 #include "colour/Contrast.h"
+#include "ui/main/VisionText.h"
 #include "ui/scheme/SchemeText.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
+#include <QStyle>
 
 namespace {
 
@@ -29,6 +33,12 @@ QIcon makeSwatch(Colour colour) {
     return icon;
 }
 
+// The style's warning sign, drawn once.
+const QIcon& warningSign() {
+    static const QIcon sign = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return sign;
+}
+
 int weightOf(int column) {
     return column == SchemeTableModel::Regular400Column ? 400 : 700;
 }
@@ -38,6 +48,7 @@ int weightOf(int column) {
 SchemeTableModel::SchemeTableModel(QObject* parent) : QAbstractTableModel(parent) {
     for (size_t row = 0; row < kSchemePairs.size(); ++row) {
         checks_[row] = checkPair(kSchemePairs[row], target_, colours_);
+        warnings_[row] = ::visionWarnings(kSchemePairs[row], target_, colours_);
         for (int column = 0; column < ProposalColumn; ++column) {
             texts_[row][size_t(column)] = cellText(int(row), column);
         }
@@ -63,6 +74,7 @@ void SchemeTableModel::setState(const SchemeColours& colours, CheckTarget target
     // reads every colour of the page, so each row's may change with any of them.
     for (size_t row = 0; row < kSchemePairs.size(); ++row) {
         checks_[row] = checkPair(kSchemePairs[row], target_, colours_);
+        warnings_[row] = ::visionWarnings(kSchemePairs[row], target_, colours_);
         proposals_[row].reset();
         for (int column = 0; column < ProposalColumn; ++column) {
             QString text = cellText(int(row), column);
@@ -103,19 +115,24 @@ const FixProposal& SchemeTableModel::proposal(int row) const {
 QString SchemeTableModel::verdictSummary(int row) const {
     const SchemePair pair = kSchemePairs[size_t(row)];
     const PairCheck& check = checks_[size_t(row)];
+    QString verdicts;
     if (pair.kind == SchemePair::Kind::AgainstText) {
         //: %1 the pair, %2 passes or fails: a link told from the text by colour alone
-        return tr("%1: 本文との差 3:1 %2")
-            .arg(SchemeText::pairName(pair), SchemeText::passes(check.meetsTarget));
+        verdicts = tr("%1: 本文との差 3:1 %2")
+                       .arg(SchemeText::pairName(pair), SchemeText::passes(check.meetsTarget));
+    } else {
+        //: %1 the pair, %2 the target, %3 passes or fails, %4 and %5 the WCAG 2 levels for
+        //: normal and large text, %6 the APCA use
+        verdicts = tr("%1: 目標 %2 %3、通常の文字 %4、大きな文字 %5、APCA %6")
+                       .arg(SchemeText::pairName(pair), SchemeText::targetShortName(target_),
+                            SchemeText::passes(check.meetsTarget),
+                            SchemeText::wcagLevel(normalTextLevel(check.ratio)),
+                            SchemeText::wcagLevel(largeTextLevel(check.ratio)),
+                            SchemeText::bronzeLevel(::bronzeLevel(check.lightnessContrast)));
     }
-    //: %1 the pair, %2 the target, %3 passes or fails, %4 and %5 the WCAG 2 levels for normal
-    //: and large text, %6 the APCA use
-    return tr("%1: 目標 %2 %3、通常の文字 %4、大きな文字 %5、APCA %6")
-        .arg(SchemeText::pairName(pair), SchemeText::targetShortName(target_),
-             SchemeText::passes(check.meetsTarget),
-             SchemeText::wcagLevel(normalTextLevel(check.ratio)),
-             SchemeText::wcagLevel(largeTextLevel(check.ratio)),
-             SchemeText::bronzeLevel(::bronzeLevel(check.lightnessContrast)));
+    const QString warning = SchemeText::visionWarningSummary(pair, warnings_[size_t(row)]);
+    //: The row's verdicts, then its colour-vision warning
+    return warning.isEmpty() ? verdicts : tr("%1。%2").arg(verdicts, warning);
 }
 
 QString SchemeTableModel::proposalDetails(int row) const {
@@ -187,6 +204,8 @@ QString SchemeTableModel::cellText(int row, int column) const {
                                  apcaMinimumFontSize(check.lightnessContrast, weightOf(column)));
     case TargetColumn:
         return SchemeText::passes(check.meetsTarget);
+    case VisionColumn:
+        return SchemeText::visionLetters(warnings_[size_t(row)]);
     case ProposalColumn: {
         const FixProposal& fix = proposal(row);
         switch (fix.outcome) {
@@ -224,6 +243,12 @@ QVariant SchemeTableModel::toolTip(int row, int column) const {
         return againstText
                    ? tr("APCAは背景の上の文字だけを測ります")
                    : SchemeText::bronzeLevelDescription(::bronzeLevel(check.lightnessContrast));
+    case VisionColumn:
+        if (!warnings_[size_t(row)].empty()) {
+            return SchemeText::visionWarningDetails(pair, target_, warnings_[size_t(row)]);
+        }
+        return againstText ? tr("どの色覚でも本文と3:1以上違うか、本文と同じ色です")
+                           : tr("どの色覚でも目標を満たすか、一般色覚でも満たしません");
     case ProposalColumn:
         if (proposal(row).outcome == FixProposal::Outcome::Proposed) {
             return proposalDetails(row);
@@ -258,6 +283,9 @@ QVariant SchemeTableModel::data(const QModelIndex& index, int role) const {
         if (column == ProposalColumn && proposal(row).outcome == FixProposal::Outcome::Proposed) {
             return swatch(proposal(row).colour);
         }
+        if (column == VisionColumn && !warnings_[size_t(row)].empty()) {
+            return warningSign();
+        }
         return {};
     }
     case Qt::ToolTipRole:
@@ -266,6 +294,13 @@ QVariant SchemeTableModel::data(const QModelIndex& index, int role) const {
         if (column == ProposalColumn &&
             proposal(row).outcome == FixProposal::Outcome::AlreadyMeets) {
             return tr("直す必要はありません");
+        }
+        if (column == VisionColumn && !warnings_[size_t(row)].empty()) {
+            QStringList names;
+            for (const VisionWarning& warning : warnings_[size_t(row)]) {
+                names << VisionText::name(warning.vision);
+            }
+            return names.join(SchemeText::listSeparator());
         }
         if (display(row, column) == QStringLiteral("—")) {
             return tr("なし");
@@ -324,6 +359,9 @@ QVariant SchemeTableModel::headerData(int section, Qt::Orientation orientation, 
             return tr("最小 (700)");
         case TargetColumn:
             return tr("目標 %1").arg(SchemeText::targetShortName(target_));
+        case VisionColumn:
+            //: The column of colour-vision warnings
+            return tr("色覚");
         case ProposalColumn:
             return tr("提案");
         default:
@@ -353,6 +391,10 @@ QVariant SchemeTableModel::headerData(int section, Qt::Orientation orientation, 
         case TargetColumn:
             return tr("選んだ目標 (%1) を満たすか。リンクと本文の行は3:1")
                 .arg(SchemeText::targetName(target_));
+        case VisionColumn:
+            return tr("この色覚では働かなくなる組: 目標を満たす組が届かなくなるか、リンクと本文の"
+                      "差が3:1未満になり色だけでは見分けられません\n%1")
+                .arg(VisionText::legend());
         case ProposalColumn:
             return tr("目標を満たす一番近い色 (Oklabの距離)");
         default:

@@ -2,6 +2,7 @@
 
 #include "colour/ContrastFix.h"
 #include "colour/SchemeCheck.h"
+#include "colour/VisionCheck.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -12,7 +13,8 @@
 
 // The page's pairs as a table: a row per pair (the pair's name is the row's header), its two
 // colours, the WCAG 2 ratio and levels, APCA's Lc with its use and least font sizes, the
-// verdict for the target and the fix proposed. Every cell of a row describes the row's verdicts,
+// verdict for the target, the colour visions with which the pair stops working and the fix
+// proposed. Every cell of a row describes the row's verdicts,
 // so a screen reader tells them on whichever cell it is.
 class SchemeTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
         Regular400Column,
         Bold700Column,
         TargetColumn,
+        VisionColumn,
         ProposalColumn,
         ColumnCount
     };
@@ -40,6 +43,10 @@ public:
     const SchemeColours& colours() const { return colours_; }
     CheckTarget target() const { return target_; }
     const PairCheck& check(int row) const { return checks_[size_t(row)]; }
+    // The visions with which the row's pair stops working (visionWarnings).
+    const std::vector<VisionWarning>& visionWarnings(int row) const {
+        return warnings_[size_t(row)];
+    }
     // Worked out when first wanted after a change: a painted table asks only for what it shows.
     const FixProposal& proposal(int row) const;
     // The row's verdicts in words, without its numbers.
@@ -70,6 +77,7 @@ private:
     CheckTarget target_ = CheckTarget::AA;
     bool webSafe_ = true;
     std::array<PairCheck, kSchemePairs.size()> checks_{};
+    std::array<std::vector<VisionWarning>, kSchemePairs.size()> warnings_;
     mutable std::array<std::optional<FixProposal>, kSchemePairs.size()> proposals_;
     mutable QHash<int32_t, QIcon> swatches_;
     // The words of every cell but the proposals', as last told.

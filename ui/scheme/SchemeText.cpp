@@ -3,8 +3,10 @@
 #include "colour/Apca.h"
 #include "colour/Contrast.h"
 #include "colour/Target.h"
+#include "ui/main/VisionText.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cmath>
 
@@ -194,6 +196,58 @@ QString fontSize(const std::optional<FontSizeAllowance>& allowance) {
 
 QString passes(bool met) {
     return met ? tr("合格") : tr("不合格");
+}
+
+QString listSeparator() {
+    //: Between the items of a list in words
+    return tr("、");
+}
+
+QString visionLetters(const std::vector<VisionWarning>& warnings) {
+    if (warnings.empty()) {
+        return QStringLiteral("—");
+    }
+    QStringList letters;
+    for (const VisionWarning& warning : warnings) {
+        letters << VisionText::shortName(warning.vision);
+    }
+    return letters.join(QLatin1Char(' '));
+}
+
+QString visionWarningSummary(SchemePair pair, const std::vector<VisionWarning>& warnings) {
+    if (warnings.empty()) {
+        return {};
+    }
+    QStringList names;
+    for (const VisionWarning& warning : warnings) {
+        names << VisionText::name(warning.vision);
+    }
+    const QString visions = names.join(listSeparator());
+    if (pair.kind == SchemePair::Kind::AgainstText) {
+        //: %1 the visions with which a link is less than 3:1 from the text
+        return tr("色覚の警告: %1 では本文との差が3:1未満").arg(visions);
+    }
+    //: %1 the visions with which a pair that meets its target fails it
+    return tr("色覚の警告: %1 では目標に届きません").arg(visions);
+}
+
+QString visionWarningDetails(SchemePair pair, CheckTarget target,
+                             const std::vector<VisionWarning>& warnings) {
+    QStringList lines;
+    for (const VisionWarning& warning : warnings) {
+        QString figure;
+        if (pair.kind == SchemePair::Kind::AgainstText) {
+            //: A link's ratio against the text as a viewer sees it
+            figure = tr("本文との差 %1").arg(ratio(warning.seen.ratio));
+        } else if (target == CheckTarget::AA || target == CheckTarget::AAA) {
+            figure = ratio(warning.seen.ratio);
+        } else {
+            figure = QStringLiteral("Lc %1").arg(lightnessContrast(warning.seen.lightnessContrast));
+        }
+        //: %1 a vision, %2 the figure the target reads as that viewer sees the pair
+        lines << tr("%1: %2").arg(VisionText::name(warning.vision), figure);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace SchemeText

@@ -3,6 +3,7 @@
 #include "colour/ApcaGuidance.h"
 #include "colour/Colour.h"
 #include "colour/SchemeCheck.h"
+#include "colour/VisionCheck.h"
 
 #include <QString>
 
@@ -40,5 +41,16 @@ QString bronzeLevel(BronzeLevel level);
 QString bronzeLevelDescription(BronzeLevel level);
 QString fontSize(const std::optional<FontSizeAllowance>& allowance);
 QString passes(bool met);
+
+// Between the items of a list in words: "、".
+QString listSeparator();
+
+// The visions a row stops working with, by their letters: "D弱 T弱 1色"; "—" for none.
+QString visionLetters(const std::vector<VisionWarning>& warnings);
+// The same in words, for a screen reader with the row's verdicts; empty for none.
+QString visionWarningSummary(SchemePair pair, const std::vector<VisionWarning>& warnings);
+// A line for each vision, with the figure the target reads as that viewer sees the pair.
+QString visionWarningDetails(SchemePair pair, CheckTarget target,
+                             const std::vector<VisionWarning>& warnings);
 
 } // namespace SchemeText

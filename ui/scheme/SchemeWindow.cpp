@@ -1,8 +1,10 @@
 #include "ui/scheme/SchemeWindow.h"
 
 #include "colour/ContrastFix.h"
+#include "colour/VisionCheck.h"
 #include "platform/ScreenReaderNotice.h"
 #include "ui/main/PageController.h"
+#include "ui/main/VisionText.h"
 #include "ui/scheme/SchemePreview.h"
 #include "ui/scheme/SchemeTableModel.h"
 #include "ui/scheme/SchemeText.h"
@@ -72,6 +74,13 @@ QStringList widestTexts(int column) {
                 SchemeText::fontSize(FontSizeAllowance{FontSizeAllowance::Use::Text, 15.625})};
     case M::TargetColumn:
         return {SchemeText::passes(false), SchemeText::passes(true)};
+    case M::VisionColumn: {
+        std::vector<VisionWarning> every;
+        for (const Vision vision : kSimulatedVisions) {
+            every.push_back({vision, {}});
+        }
+        return {SchemeText::visionLetters(every)};
+    }
     default:
         return {};
     }
@@ -101,6 +110,11 @@ SchemeWindow::SchemeWindow(PageController& controller, QWidget* parent)
         if (const std::optional<CheckTarget> target =
                 SchemeText::targetOfKey(QString::fromStdString(*saved))) {
             targetBox_->setCurrentIndex(int(*target));
+        }
+    }
+    if (const std::optional<std::string> saved = controller_.userSetting(kVisionKey)) {
+        if (const std::optional<Vision> vision = visionOfKey(*saved)) {
+            visionBox_->setCurrentIndex(int(*vision));
         }
     }
     webSafeBox_->setChecked(controller_.snapToWebSafe());
@@ -152,8 +166,24 @@ void SchemeWindow::createControls() {
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     auto* previewGroup = new QGroupBox(tr("プレビュー"), this);
+    auto* visionLabel = new QLabel(tr("見え方(&V):"), previewGroup);
+    visionBox_ = new QComboBox(previewGroup);
+    visionBox_->setObjectName(QStringLiteral("visionBox"));
+    for (const Vision vision : kVisions) {
+        visionBox_->addItem(VisionText::name(vision));
+    }
+    visionBox_->setToolTip(
+        tr("プレビューを、選んだ色覚での見え方で表示します。表の「色覚」の列は、どの色覚で組が働か"
+           "なくなるかを示します。\n%1")
+            .arg(VisionText::model()));
+    visionLabel->setBuddy(visionBox_);
     preview_ = new SchemePreview(previewGroup);
+    auto* visionRow = new QHBoxLayout;
+    visionRow->addWidget(visionLabel);
+    visionRow->addWidget(visionBox_);
+    visionRow->addStretch(1);
     auto* previewLayout = new QVBoxLayout(previewGroup);
+    previewLayout->addLayout(visionRow);
     previewLayout->addWidget(preview_);
 
     auto* proposalGroup = new QGroupBox(tr("提案"), this);
@@ -200,7 +230,9 @@ void SchemeWindow::createControls() {
         tr("判定は丸める前の値で決めます。比は小数1桁に切り捨てて表示するので、4.499:1は4.4:1と表示"
            "されてAAに届きません。Lcは整数に丸めて表示するので、Lc 74.6は75と表示されてもLc "
            "75には届きません。リンクと本文の行は、色だけで区別されるリンクが周りの本文と3:1以上違う"
-           "かを見ます (WCAG 2 の G183)。直すと役割の色だけが変わり、背景は変わりません。"));
+           "かを見ます (WCAG 2 の G183)。直すと役割の色だけが変わり、背景は変わりません。「色覚」"
+           "の列は、目標を満たす組がその色覚では届かなくなるか、リンクと本文の差がその色覚では"
+           "3:1未満になることを示します。"));
     closeButton_ = new QPushButton(tr("閉じる(&C)"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setToolTip(tr("このウィンドウを閉じます (Escape)"));
@@ -226,7 +258,8 @@ void SchemeWindow::createControls() {
 
     setTabOrder(targetBox_, webSafeBox_);
     setTabOrder(webSafeBox_, table_);
-    setTabOrder(table_, fixButton_);
+    setTabOrder(table_, visionBox_);
+    setTabOrder(visionBox_, fixButton_);
     setTabOrder(fixButton_, fixAllButton_);
     setTabOrder(fixAllButton_, closeButton_);
 
@@ -245,6 +278,7 @@ void SchemeWindow::connectControls() {
     connect(webSafeBox_, &QCheckBox::toggled, this,
             [this](bool on) { controller_.setSnapToWebSafe(on); });
     connect(targetBox_, &QComboBox::currentIndexChanged, this, &SchemeWindow::targetChosen);
+    connect(visionBox_, &QComboBox::currentIndexChanged, this, &SchemeWindow::visionChosen);
     connect(table_, &QTableView::activated, this,
             [this](const QModelIndex& index) { fixRow(index.row()); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -259,6 +293,10 @@ void SchemeWindow::connectControls() {
 CheckTarget SchemeWindow::target() const {
     return kCheckTargets[size_t(
         std::clamp(targetBox_->currentIndex(), 0, int(kCheckTargets.size()) - 1))];
+}
+
+Vision SchemeWindow::previewVision() const {
+    return kVisions[size_t(std::clamp(visionBox_->currentIndex(), 0, int(kVisions.size()) - 1))];
 }
 
 SchemeColours SchemeWindow::shownColours() const {
@@ -284,7 +322,7 @@ void SchemeWindow::refresh() {
     const QModelIndex current = table_->currentIndex();
     const QString before = current.isValid() ? model_->verdictSummary(current.row()) : QString();
     model_->setState(shownColours(), target(), controller_.snapToWebSafe());
-    preview_->setColours(model_->colours());
+    preview_->setColours(seenWith(previewVision(), model_->colours()));
     showProposal();
     if (current.isValid() && model_->verdictSummary(current.row()) != before) {
         announce(current.row());
@@ -347,6 +385,13 @@ void SchemeWindow::targetChosen(int index) {
             kTargetKey, SchemeText::targetKey(kCheckTargets[size_t(index)]).toStdString());
     }
     refresh();
+}
+
+void SchemeWindow::visionChosen(int index) {
+    if (index >= 0 && index < int(kVisions.size())) {
+        controller_.setUserSetting(kVisionKey, std::string(visionKey(kVisions[size_t(index)])));
+    }
+    preview_->setColours(seenWith(previewVision(), model_->colours()));
 }
 
 void SchemeWindow::fixRow(int row) {

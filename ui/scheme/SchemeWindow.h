@@ -2,6 +2,7 @@
 
 #include "colour/Page.h"
 #include "colour/SchemeCheck.h"
+#include "colour/Vision.h"
 
 #include <QWidget>
 
@@ -33,6 +34,8 @@ public:
 
     const SchemeTableModel& model() const { return *model_; }
     CheckTarget target() const;
+    // How the preview shows the page.
+    Vision previewVision() const;
 
     // The fix of a row, applied: a pick of its proposal for the row's role.
     void fixRow(int row);
@@ -42,6 +45,7 @@ public:
     // Where tintwell.conf keeps the window's things.
     static constexpr const char* kPlaceKey = "SchemeWindow/geometry";
     static constexpr const char* kTargetKey = "SchemeWindow/target";
+    static constexpr const char* kVisionKey = "SchemeWindow/vision";
     // A moved or resized window is kept once it has stayed so this long.
     static constexpr int kPlaceSettleMs = 500;
 
@@ -67,6 +71,7 @@ private:
     // Tells a screen reader that the verdicts of the focused row changed.
     void announce(int row);
     void targetChosen(int index);
+    void visionChosen(int index);
     void savePlace();
 
     PageController& controller_;
@@ -75,6 +80,7 @@ private:
     QCheckBox* webSafeBox_ = nullptr;
     QTableView* table_ = nullptr;
     SchemePreview* preview_ = nullptr;
+    QComboBox* visionBox_ = nullptr;
     QLabel* proposalTitle_ = nullptr;
     QFrame* proposalSwatch_ = nullptr;
     QLabel* proposalText_ = nullptr;

@@ -111,12 +111,14 @@ TEST_F(SchemeTest, TheTableOfTheStartPage) {
     EXPECT_EQ(header(Model::ColourColumn), QStringLiteral("色"));
     EXPECT_EQ(header(Model::TargetColumn), QStringLiteral("目標 AA"));
     const QStringList text{"#000000",    "#FFFFFF", "21.0:1", "AAA",  "AAA", "106",
-                           "本文に最適", "14.5 px", "12 px",  "合格", "—"};
+                           "本文に最適", "14.5 px", "12 px",  "合格", "—",   "—"};
     const QStringList alink{
         "#00C000", "#FFFFFF", "2.4:1",  "不合格", "不合格", "47", "見出し・大きな文字",
-        "42 px",   "24 px",   "不合格", "#666600"};
-    const QStringList link{"#0000FF", "#000000", "2.4:1", "3:1 不合格", "",       "—",
-                           "—",       "—",       "—",     "不合格",     "#3333FF"};
+        "42 px",   "24 px",   "不合格", "—",      "#666600"};
+    // Told from the text by hue alone: less than 3:1 apart with normal vision already, and with
+    // three of the simulated visions too.
+    const QStringList link{"#0000FF", "#000000", "2.4:1",  "3:1 不合格",  "",       "—", "—",
+                           "—",       "—",       "不合格", "D弱 T弱 1色", "#3333FF"};
     for (int column = 0; column < Model::ColumnCount; ++column) {
         EXPECT_EQ(cell(kTextRow, column), text[column]) << column;
         EXPECT_EQ(cell(kAlinkRow, column), alink[column]) << column;
@@ -245,8 +247,10 @@ TEST_F(SchemeTest, EverythingFromTheKeyboard) {
     QTest::keyClick(focus(), Qt::Key_Return);
     EXPECT_EQ(sample(3), 0x006666);
     EXPECT_EQ(focus(), table());
-    // Link against the text still fails: its Fix button is next.
+    // Link against the text still fails: after the preview's vision, its Fix button is next.
     QTest::keyClick(focus(), Qt::Key_Down);
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), part<QComboBox>("visionBox"));
     QTest::keyClick(focus(), Qt::Key_Tab);
     EXPECT_EQ(focus(), part<QPushButton>("fixButton"));
     // A button's letter clicks it as the mouse would, a moment later.
@@ -273,6 +277,69 @@ TEST_F(SchemeTest, PreviewInThePagesColours) {
     EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     pressStrip(12, swatchRow(215), Qt::RightButton);
     EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xFF));
+}
+
+// Red text and a green link on white, as a deuteranope sees them: the preview shows them so,
+// the table keeps the true colours and marks the rows that stop working with each vision.
+TEST_F(SchemeTest, ColourVisionWarningsAndThePreviewAsSeen) {
+    open();
+    window->controller().pickSwatch(Target::Text, 144); // CC0000
+    window->controller().pickSwatch(Target::Link, 24);  // 00CC00
+    EXPECT_EQ(cell(kTextRow, Model::ColourColumn), QStringLiteral("#CC0000"));
+    EXPECT_EQ(cell(kTextRow, Model::VisionColumn), QStringLiteral("—"));
+    // 2.7:1 apart, 2.1:1 for a deuteranope; a protanope sees the red dark, 4.4:1 from the green.
+    EXPECT_EQ(cell(kLinkAgainstTextRow, Model::VisionColumn), QStringLiteral("D D弱 T T弱 1色"));
+    const QModelIndex warned = table()->model()->index(kLinkAgainstTextRow, Model::VisionColumn);
+    EXPECT_FALSE(warned.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(warned.data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("2型2色覚 (D型): 本文との差 2.0:1\n")));
+    EXPECT_EQ(
+        warned.data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("2型2色覚 (D型)、2型3色覚 (D型・弱)、3型2色覚 (T型)、3型3色覚 (T型・弱)、"
+                       "1色覚 (全色盲)"));
+    EXPECT_TRUE(
+        table()->model()->index(kTextRow, Model::VisionColumn).data(Qt::DecorationRole).isNull());
+
+    // Pure red on black meets AA, but not for protans.
+    window->controller().pickSwatch(Target::Background, 0);
+    window->controller().pickSwatch(Target::Text, 180); // FF0000
+    EXPECT_EQ(cell(kTextRow, Model::TargetColumn), QStringLiteral("合格"));
+    EXPECT_EQ(cell(kTextRow, Model::VisionColumn), QStringLiteral("P P弱"));
+    EXPECT_EQ(table()
+                  ->model()
+                  ->index(kTextRow, Model::RatioColumn)
+                  .data(Qt::AccessibleDescriptionRole)
+                  .toString()
+                  .toStdString(),
+              std::string(
+                  "Text / 背景: 目標 AA 合格、通常の文字 AA、大きな文字 AAA、APCA 補助的な文字。"
+                  "色覚の警告: 1型2色覚 (P型)、1型3色覚 (P型・弱) では目標に届きません"));
+    EXPECT_EQ(
+        table()->model()->index(kTextRow, Model::VisionColumn).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("1型2色覚 (P型): 3.2:1\n1型3色覚 (P型・弱): 4.0:1"));
+
+    // The preview as a protanope sees the page; the table's colours stay true.
+    auto* visionBox = part<QComboBox>("visionBox");
+    EXPECT_EQ(visionBox->currentText(), QStringLiteral("一般色覚"));
+    visionBox->setCurrentIndex(int(Vision::Protanopia));
+    EXPECT_EQ(program->scheme()->previewVision(), Vision::Protanopia);
+    const QColor seenRed = QColor(0x6D, 0x5F, 0x00);
+    EXPECT_EQ(part<QLabel>("previewHeading")->palette().color(QPalette::WindowText), seenRed);
+    EXPECT_TRUE(part<QLabel>("previewParagraph")->text().contains(QStringLiteral("color:#D1B700")));
+    EXPECT_EQ(cell(kTextRow, Model::ColourColumn), QStringLiteral("#FF0000"));
+    const QImage picture = part<SchemePreview>("preview")->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 4), QColor(0, 0, 0));
+    // A new page is shown as seen at once.
+    window->controller().pickSwatch(Target::Background, 215);
+    EXPECT_EQ(part<SchemePreview>("preview")->palette().color(QPalette::Window),
+              QColor(0xFF, 0xFF, 0xFF));
+    window->controller().pickSwatch(Target::Background, 30); // 00FF00 for a protanope: FFE500
+    EXPECT_EQ(part<SchemePreview>("preview")->palette().color(QPalette::Window),
+              QColor(0xFF, 0xE5, 0x00));
+    visionBox->setCurrentIndex(int(Vision::Normal));
+    EXPECT_EQ(part<SchemePreview>("preview")->palette().color(QPalette::Window),
+              QColor(0, 0xFF, 0));
 }
 
 // Until a colour is picked for it, Text's sample shows the desktop's text colour.
@@ -320,7 +387,8 @@ TEST_F(SchemeTest, ATableForScreenReadersThatTellsVerdictChanges) {
     EXPECT_EQ(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("Link / Text"));
     EXPECT_EQ(ratio->text(QAccessible::Name), QStringLiteral("2.4:1"));
     EXPECT_EQ(ratio->text(QAccessible::Description),
-              QStringLiteral("Link / Text: 本文との差 3:1 不合格"));
+              QStringLiteral("Link / Text: 本文との差 3:1 不合格。色覚の警告: 2型3色覚 (D型・弱)、"
+                             "3型3色覚 (T型・弱)、1色覚 (全色盲) では本文との差が3:1未満"));
 
     static std::vector<std::pair<QAccessible::Event, QString>> told;
     told.clear();
@@ -347,22 +415,31 @@ TEST_F(SchemeTest, ATableForScreenReadersThatTellsVerdictChanges) {
     ASSERT_TRUE(table()->hasFocus());
     told.clear();
     // Changes from elsewhere while the row has the focus, as a screen reader makes them on
-    // the main window's controls. A darker text: other numbers, the same verdicts, nothing told.
-    window->controller().moveBar(5, 10);
+    // the main window's controls. A darker text: other numbers, the same verdicts and warnings,
+    // nothing told.
+    window->controller().moveBar(5, 2);
     EXPECT_EQ(descriptionChanges(), 0);
-    // White text: the link is now 8.6:1 against it.
+    // Darker still: now a deuteranope too sees the link less than 3:1 from the text.
+    window->controller().moveBar(5, 10);
+    // White text: the link is now 8.6:1 against it, for every vision.
     window->controller().pickSwatch(Target::Text, 215);
     QAccessible::installUpdateHandler(nullptr);
     bridge->setActive(false);
-    ASSERT_EQ(descriptionChanges(), 1);
+    QStringList descriptions;
     for (const auto& [type, description] : told) {
         if (type == QAccessible::DescriptionChanged) {
-            EXPECT_EQ(description, QStringLiteral("Link / Text: 本文との差 3:1 合格"));
+            descriptions << description;
         }
     }
+    EXPECT_EQ(descriptions,
+              (QStringList{
+                  "Link / Text: 本文との差 3:1 不合格。色覚の警告: 2型2色覚 (D型)、"
+                  "2型3色覚 (D型・弱)、3型3色覚 (T型・弱)、1色覚 (全色盲) では本文との差が3:1未満",
+                  "Link / Text: 本文との差 3:1 合格"}));
 }
 
-// The place, the size and the target are kept in tintwell.conf and come back.
+// The place, the size, the target and the preview's vision are kept in tintwell.conf and come
+// back.
 TEST_F(SchemeTest, PlaceAndTargetAreKeptInTheProgramsOwnFile) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
@@ -371,18 +448,21 @@ TEST_F(SchemeTest, PlaceAndTargetAreKeptInTheProgramsOwnFile) {
     SchemeWindow* scheme = open();
     scheme->resize(640, 520);
     part<QComboBox>("targetBox")->setCurrentIndex(int(CheckTarget::Lc75));
+    part<QComboBox>("visionBox")->setCurrentIndex(int(Vision::Tritanomaly));
     window->close();
     QFile file(config.filePath(QStringLiteral("tintwell/tintwell.conf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray kept = file.readAll();
     EXPECT_TRUE(kept.contains("[SchemeWindow]")) << kept.constData();
     EXPECT_TRUE(kept.contains("target=Lc75")) << kept.constData();
+    EXPECT_TRUE(kept.contains("vision=tritanomaly")) << kept.constData();
     EXPECT_TRUE(kept.contains("geometry=")) << kept.constData();
 
     start();
     SchemeWindow* again = open();
     EXPECT_EQ(again->size(), QSize(640, 520));
     EXPECT_EQ(again->target(), CheckTarget::Lc75);
+    EXPECT_EQ(again->previewVision(), Vision::Tritanomaly);
     EXPECT_EQ(header(Model::TargetColumn), QStringLiteral("目標 Lc 75"));
 }
 
