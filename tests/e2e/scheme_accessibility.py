@@ -75,22 +75,28 @@ table = wait_for("its table", lambda: pyatspi.findDescendant(
     scheme, lambda n: n.getRoleName() == "table" and n.name == "配色の組", breadth_first=True))
 
 cells = table.queryTable()
-if (cells.nRows, cells.nColumns) != (6, 11):
+if (cells.nRows, cells.nColumns) != (6, 12):
     fail("the table has %d rows and %d columns" % (cells.nRows, cells.nColumns))
 headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
 expected = ["色", "相手の色", "コントラスト比", "通常の文字", "大きな文字", "APCA Lc", "APCAの用途",
-            "最小 (400)", "最小 (700)", "目標 AA", "提案"]
+            "最小 (400)", "最小 (700)", "目標 AA", "色覚", "提案"]
 if headers != expected:
     fail("the column headers read %r" % headers)
 rows = [cells.getRowHeader(r).name for r in range(cells.nRows)]
 if rows != ["Text / 背景", "Link / 背景", "Vlink / 背景", "Alink / 背景", "Link / Text",
             "Vlink / Text"]:
     fail("the row headers read %r" % rows)
+# Each cell's description carries the row's colour-vision warning after its verdicts.
+warned = ("Link / Text: 本文との差 3:1 不合格。色覚の警告: 2型3色覚 (D型・弱)、3型3色覚 (T型・弱)、"
+          "1色覚 (全色盲) では本文との差が3:1未満")
 ratio = cells.getAccessibleAt(4, 2)
-if (ratio.name, ratio.description) != ("2.4:1", "Link / Text: 本文との差 3:1 不合格"):
+if (ratio.name, ratio.description) != ("2.4:1", warned):
     fail("Link against Text's ratio cell reads %r, %r" % (ratio.name, ratio.description))
+vision = cells.getAccessibleAt(4, 10)
+if vision.name != "2型3色覚 (D型・弱)、3型3色覚 (T型・弱)、1色覚 (全色盲)":
+    fail("Link against Text's colour-vision cell reads %r" % vision.name)
 alink = [cells.getAccessibleAt(3, c).name for c in range(cells.nColumns)]
-if alink[9:] != ["不合格", "#666600"]:
+if alink[9:] != ["不合格", "なし", "#666600"]:
     fail("Alink's row ends %r" % alink[9:])
 
 # The keyboard goes to the row of Link against Text: Tab past the target and the option, then
@@ -102,7 +108,8 @@ wait_for("the focus on the row of Link against Text", lambda: any(
     kind.startswith("focus") and name == "#0000FF" for kind, name, _, _ in heard))
 
 # The main window's text value bar, set through AT-SPI while the colour check keeps the
-# focus: the text turns light enough that the link stands 3:1 away from it.
+# focus: the text turns light enough that the link stands 3:1 away from it, though not for a
+# protanope or a tritanope.
 del heard[:]
 bar = pyatspi.findDescendant(
     main, lambda n: n.getRoleName() == "scroll bar" and n.name == "文字 明度", breadth_first=True)
@@ -110,7 +117,8 @@ if bar is None:
     fail("no text value bar")
 bar.queryValue().currentValue = 100
 # The event carries the new description itself, which is what a screen reader speaks.
-told = "Link / Text: 本文との差 3:1 合格"
+told = ("Link / Text: 本文との差 3:1 合格。色覚の警告: 1型2色覚 (P型)、1型3色覚 (P型・弱)、"
+        "3型2色覚 (T型)、3型3色覚 (T型・弱) では本文との差が3:1未満")
 wait_for("the focused cell's description told", lambda: (
     "object:property-change:accessible-description", "#0000FF", told, told) in heard)
 ratio = cells.getAccessibleAt(4, 2)

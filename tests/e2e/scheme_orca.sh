@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A real screen reader, Orca, speaking the colour check: the focused row is read as the
-# keyboard reaches it, and a change of its verdict, made while the row keeps the focus, is
-# spoken. Speech goes through speech-dispatcher to a module that writes it to a file; what
+# keyboard reaches it, with its colour-vision warning, and a change of its verdict, made while
+# the row keeps the focus, is spoken. Speech goes through speech-dispatcher to a module that writes it to a file; what
 # Orca says is read from its debug log.
 set -euo pipefail
 source "$(dirname "$0")/../support/e2e.sh"
@@ -73,8 +73,10 @@ xdotool key --delay 60 Up Up Up Up Return
 # Tab past the target and the option into the table; four rows down, Link against the text.
 wait_until 10 said "配色の検査" || fail "Orca did not speak the colour check's title"
 xdotool key --delay 200 Tab Tab Down Down Down Down
-wait_until 10 said "Link / Text: 本文との差 3:1 不合格" ||
-    fail "Orca did not read the row of Link against the text"
+# The row's warning comes with it: three of the simulated visions see the link under 3:1 from
+# the text too.
+wait_until 10 said "Link / Text: 本文との差 3:1 不合格。色覚の警告: 2型3色覚 (D型・弱)、3型3色覚 (T型・弱)、1色覚 (全色盲) では本文との差が3:1未満" ||
+    fail "Orca did not read the row of Link against the text with its colour-vision warning"
 
 # The main window's text value bar, set through AT-SPI while the row keeps the focus: the text
 # turns light enough that the link stands 3:1 away from it, and Orca says so.
@@ -90,5 +92,6 @@ for app in pyatspi.Registry.getDesktop(0):
 else:
     raise SystemExit("no program on the accessibility bus")
 PY
-wait_until 10 said "Link / Text: 本文との差 3:1 合格" ||
-    fail "Orca did not speak the new verdict of the focused row"
+# The pink text it becomes is 3:1 from the blue link, but not for a protanope.
+wait_until 10 said "Link / Text: 本文との差 3:1 合格。色覚の警告: 1型2色覚 (P型)、" ||
+    fail "Orca did not speak the new verdict of the focused row with its warning"

@@ -24,6 +24,9 @@ void frmmain::createVisionControls() {
         mark->setTransparent(true);
         mark->setFitWidth(kMarkCaption.width());
         mark->hide();
+        // The mark lies where a right press opens the popup menu, as on the window around it.
+        connect(mark, &Label::mousePressed, this,
+                [this](int button, int, int) { popupOnRightButton(button); });
         lblvision[i] = mark;
     }
     //: Caption of the mark that a colour-vision simulation is on, 24 x 12 pixels at 9 points

@@ -159,6 +159,11 @@ TEST_F(VisionTest, TheStripPreviewAndSamplesAreDrawnAsSeenAndNothingElseChanges)
         }
     }
 
+    // A right press on the mark opens the popup menu, as around it.
+    QTest::mousePress(ui().lblvision[1], Qt::RightButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(window->MnuPopup()->isVisible());
+    window->MnuPopup()->hide();
+
     // A pick from the strip takes the swatch's true colour.
     pressStrip(12, swatchRow(5));
     EXPECT_EQ(code(0), QStringLiteral("0000FF"));
