@@ -1,7 +1,9 @@
 // The nearest colour that meets a target: one proposal per iteration, for the kinds of rows the
 // colour check meets, from the easy grey to a saturated colour whose path runs along the gamut's
-// edge and a link that no colour mends.
+// edge and a link that no colour mends. Beside them, what the colour check works out for every
+// row at each change of the page: the verdicts, and the warnings for every simulated vision.
 #include "colour/ContrastFix.h"
+#include "colour/VisionCheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +51,19 @@ void randomProposals(benchmark::State& state, bool webSafe) {
     }
 }
 
+// All six rows of a page, as the table works them out at each change.
+void everyRow(benchmark::State& state, bool warnings) {
+    for (auto _ : state) {
+        for (const SchemePair pair : kSchemePairs) {
+            if (warnings) {
+                benchmark::DoNotOptimize(visionWarnings(pair, CheckTarget::AA, kStartPage));
+            } else {
+                benchmark::DoNotOptimize(checkPair(pair, CheckTarget::AA, kStartPage));
+            }
+        }
+    }
+}
+
 void fixAll(benchmark::State& state, bool webSafe) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(proposeFixAll(CheckTarget::AA, kStartPage, webSafe));
@@ -91,6 +106,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("FixAll/start_page/exact", fixAll, false)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FixAll/start_page/web_safe", fixAll, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("EveryRow/verdicts", everyRow, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("EveryRow/vision_warnings", everyRow, true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

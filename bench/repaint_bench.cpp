@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -69,11 +71,24 @@ ShownWindow* shown = nullptr;
 
 enum class Paint { Frame, Deferred };
 
+// The window drawn as seen with a vision for as long as it lives.
+class SeenWith {
+public:
+    SeenWith(frmmain& window, Vision vision) : window_(window) { window_.setVision(vision); }
+    ~SeenWith() { window_.setVision(Vision::Normal); }
+    SeenWith(const SeenWith&) = delete;
+    SeenWith& operator=(const SeenWith&) = delete;
+
+private:
+    frmmain& window_;
+};
+
 // A new background per iteration: with Frame, the frame that shows it is drawn before the next
 // (the rows of the strip that show, painted and flushed); with Deferred, only what a step does
 // before its frame (the page, the codes, the bars, the tooltips).
-void repaintBackground(benchmark::State& state, Paint paint) {
+void repaintBackground(benchmark::State& state, Paint paint, Vision vision) {
     frmmain& window = shown->window;
+    const SeenWith seen(window, vision);
     FramePacer& pacer = frmmainTestAccess(window).pacer();
     QWidget* surface = controlsOf(window).picmain[1]->client();
     QCoreApplication::processEvents();
@@ -105,10 +120,32 @@ int hueAt(int64_t step) {
     return int(phase <= kHueMaximum ? phase : 2 * kHueMaximum - phase);
 }
 
+// A new colour of the selected sample per iteration, and the frame that shows it.
+void repaintSample(benchmark::State& state, Vision vision) {
+    frmmain& window = shown->window;
+    const SeenWith seen(window, vision);
+    FramePacer& pacer = frmmainTestAccess(window).pacer();
+    QCoreApplication::processEvents();
+    PaintCounter counter(controlsOf(window).lblmoji[0]);
+    const int hues[] = {30, 210};
+    int next = 0;
+    for (auto _ : state) {
+        window.controller().moveBar(3, hues[next]);
+        next ^= 1;
+        pacer.drawNow();
+    }
+    if (counter.paints < state.iterations()) {
+        state.SkipWithError("the sample was not painted at every frame");
+    }
+    pacer.drawNow();
+    QCoreApplication::processEvents();
+}
+
 // A thumb drag of the background hue bar, 1,000 scroll steps per iteration, the event loop run
 // after every step or only after the release; the window draws at the display's rate.
-void barDrag(benchmark::State& state, bool loopEachStep) {
+void barDrag(benchmark::State& state, bool loopEachStep, Vision vision) {
     frmmain& window = shown->window;
+    const SeenWith seen(window, vision);
     ScrollBar* bar = controlsOf(window).HSrhsv[0];
     {
         const QSignalBlocker quiet(bar);
@@ -161,16 +198,27 @@ int main(int argc, char** argv) {
     auto window = std::make_unique<ShownWindow>();
     shown = window.get();
 
-    benchmark::RegisterBenchmark("RepaintBackground/with_its_frame", repaintBackground,
-                                 Paint::Frame)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RepaintBackground/before_its_frame", repaintBackground,
-                                 Paint::Deferred)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BarDrag/event_loop_each_step", barDrag, true)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BarDrag/event_loop_at_release", barDrag, false)
-        ->Unit(benchmark::kMillisecond);
+    // Each as today, then with the strip, the preview and the samples drawn as a deuteranope
+    // sees them.
+    for (const auto& [suffix, vision] :
+         {std::pair{"", Vision::Normal}, std::pair{"/deuteranopia", Vision::Deuteranopia}}) {
+        const std::string name(suffix);
+        benchmark::RegisterBenchmark(("RepaintBackground/with_its_frame" + name).c_str(),
+                                     repaintBackground, Paint::Frame, vision)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("RepaintBackground/before_its_frame" + name).c_str(),
+                                     repaintBackground, Paint::Deferred, vision)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("RepaintSample/with_its_frame" + name).c_str(), repaintSample,
+                                     vision)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BarDrag/event_loop_each_step" + name).c_str(), barDrag, true,
+                                     vision)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BarDrag/event_loop_at_release" + name).c_str(), barDrag,
+                                     false, vision)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
