@@ -35,6 +35,18 @@ TEST_F(HiDpi, WindowDoublesAndTheStripStaysSharp) {
     }
 }
 
+// A simulation is as sharp: swatch 5, pure blue, doubled in a deuteranope's blue to its edge.
+TEST_F(HiDpi, ASimulatedStripStaysSharp) {
+    window->setVision(Vision::Deuteranopia);
+    const QImage strip = ui().picmain[0]->client()->grab().toImage();
+    const int top = 2 * (13 * 5 + 2);
+    EXPECT_EQ(strip.pixel(10, top), 0xFF003DFBu);
+    EXPECT_EQ(strip.pixel(55, top + 19), 0xFF003DFBu);
+    EXPECT_EQ(strip.pixel(9, top), 0xFFFFFFFFu);
+    EXPECT_EQ(strip.pixel(10, top - 1), 0xFFFFFFFFu);
+    EXPECT_EQ(strip.pixel(10, top + 20), 0xFFFFFFFFu);
+}
+
 // The history box stands in for the empty list at this scale too, pixel for pixel.
 TEST_F(HiDpi, TheHistoryBoxPaintsWhatTheEmptyListPaints) {
     ASSERT_EQ(ui().Lstcolor->madeView(), nullptr);
