@@ -306,18 +306,15 @@ TEST_F(SchemeTest, ColourVisionWarningsAndThePreviewAsSeen) {
     window->controller().pickSwatch(Target::Text, 180); // FF0000
     EXPECT_EQ(cell(kTextRow, Model::TargetColumn), QStringLiteral("合格"));
     EXPECT_EQ(cell(kTextRow, Model::VisionColumn), QStringLiteral("P P弱"));
-    EXPECT_EQ(table()
-                  ->model()
-                  ->index(kTextRow, Model::RatioColumn)
-                  .data(Qt::AccessibleDescriptionRole)
-                  .toString()
-                  .toStdString(),
-              std::string(
-                  "Text / 背景: 目標 AA 合格、通常の文字 AA、大きな文字 AAA、APCA 補助的な文字。"
-                  "色覚の警告: 1型2色覚 (P型)、1型3色覚 (P型・弱) では目標に届きません"));
-    EXPECT_EQ(
-        table()->model()->index(kTextRow, Model::VisionColumn).data(Qt::ToolTipRole).toString(),
-        QStringLiteral("1型2色覚 (P型): 3.2:1\n1型3色覚 (P型・弱): 4.0:1"));
+    // Printed as UTF-8 where they differ.
+    const auto said = [this](int row, int column, int role) {
+        return table()->model()->index(row, column).data(role).toString().toStdString();
+    };
+    EXPECT_EQ(said(kTextRow, Model::RatioColumn, Qt::AccessibleDescriptionRole),
+              "Text / 背景: 目標 AA 合格、通常の文字 AA、大きな文字 AAA、APCA 補助的な文字。"
+              "色覚の警告: 1型2色覚 (P型)、1型3色覚 (P型・弱) では目標に届きません");
+    EXPECT_EQ(said(kTextRow, Model::VisionColumn, Qt::ToolTipRole),
+              "1型2色覚 (P型): 3.2:1\n1型3色覚 (P型・弱): 4.0:1");
 
     // The preview as a protanope sees the page; the table's colours stay true.
     auto* visionBox = part<QComboBox>("visionBox");
