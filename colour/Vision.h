@@ -11,10 +11,10 @@
 
 // How a viewer sees colours. The dichromacies and their milder anomalous forms follow Machado,
 // Oliveira and Fernandes, "A Physiologically-based Model for Simulation of Color Vision
-// Deficiency", IEEE TVCG 15(6), 2009, pp. 1291-1298: their published matrices (severity 1.0 for
-// the dichromacies, 0.6 for the anomalous forms, a 12 nm shift of the cone's peak), applied to
-// linear sRGB. Achromatopsia keeps only the luminance, with sRGB's weights, so a pair's WCAG 2
-// ratio is what it is with normal vision.
+// Deficiency", IEEE TVCG 15(6), 2009, pp. 1291-1298: their published matrices, severity 1.0 for
+// the dichromacies and 0.6 for the anomalous forms (for protans and deutans, a cone's peak moved
+// by 12 of the 20 nm that stand for dichromacy), applied to linear sRGB. Achromatopsia keeps only
+// the luminance, with sRGB's weights, so a pair's WCAG 2 ratio is what it is with normal vision.
 enum class Vision : uint8_t {
     Normal,
     Protanopia,

@@ -174,12 +174,13 @@ wait_until 5 clipboard_starts '<Body Bgcolor="#FFFFFF" ' ||
 
 # --- 常に手前 -----------------------------------------------------------------------------------
 step "常に手前"
-# Down and Right open 設定; Up goes round to its last item and a second Up to 常に手前, which the
-# keys skip when it is disabled and land on 小文字でコピー.
+# Down and Right open 設定; Up goes round to its last item, the colour-vision submenu, a second
+# Up to the rounding option and a third to 常に手前, which the keys skip when it is disabled and
+# land on 小文字でコピー.
 open_menu
 dk_keys Down Right
 sleep 0.4
-dk_keys Up Up Return
+dk_keys Up Up Up Return
 sleep 0.5
 if [ "$above" = yes ]; then
     is_above() { [ "$(dk_field Tintwell 7)" = 1 ]; }
