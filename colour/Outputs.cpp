@@ -22,7 +22,24 @@ std::string tag(const Page& page, const CopyOptions& options, int label) {
                         options.tagStyle);
 }
 
-constexpr std::array<Output, 5> kOutputs{{
+// The colour a text of one colour is made of: the background, or the colour a role's sample
+// shows; Text, while its sample shows the desktop's text colour, by its code.
+Colour subjectColour(const Page& page, Target subject) {
+    if (subject == Target::Background) {
+        return page.background();
+    }
+    const int role = roleOf(subject);
+    if (const std::optional<Colour> shown = page.shown(role)) {
+        return *shown;
+    }
+    return Colour::fromCode(page.MojiColor()[size_t(role)]).value_or(kBlack);
+}
+
+std::string hexCode(const Page& page, const CopyOptions& options, bool hash) {
+    return (hash ? "#" : "") + subjectColour(page, options.subject).code(options.letters);
+}
+
+constexpr std::array<Output, 7> kOutputs{{
     {"background-code", QT_TRANSLATE_NOOP("Outputs", "背景色のコード"),
      [](const Page& page, const CopyOptions&) {
          return bareCode(page, 0);
@@ -42,6 +59,15 @@ constexpr std::array<Output, 5> kOutputs{{
     {"page-css", QT_TRANSLATE_NOOP("Outputs", "ページのCSS"),
      [](const Page& page, const CopyOptions&) {
          return MakeCssText(page.code(0), page.MojiColor());
+     }},
+    // Formats of one colour: their labels are CSS's own notation, the same in every language.
+    {"hex", "#RRGGBB",
+     [](const Page& page, const CopyOptions& options) {
+         return hexCode(page, options, true);
+     }},
+    {"hex-bare", "RRGGBB",
+     [](const Page& page, const CopyOptions& options) {
+         return hexCode(page, options, false);
      }},
 }};
 

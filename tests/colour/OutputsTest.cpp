@@ -56,6 +56,43 @@ TEST(Outputs, TextsUseTheCodesAsThePageHoldsThem) {
     EXPECT_EQ(render("font-tag", page, options), R"(<FONT COLOR="#CCB8CC">)");
 }
 
+// A format of one colour writes the colour its subject's sample shows, in the copy's letter case.
+TEST(Outputs, HexOfAnyColourOfThePage) {
+    Page page;
+    page.pickSwatch(Target::Background, 51);
+    // The bars move Link's sample away from its code.
+    page.pickSwatch(Target::Link, 148);
+    page.moveBar(4, 10);
+    const struct {
+        std::string_view id;
+        Target subject;
+        LetterCase letters;
+        std::string text;
+    } rows[] = {
+        {"hex", Target::Background, LetterCase::Upper, "#336699"},
+        {"hex", Target::Background, LetterCase::Lower, "#336699"},
+        {"hex-bare", Target::Background, LetterCase::Upper, "336699"},
+        {"hex", Target::Link, LetterCase::Upper, "#CCB8CC"},
+        {"hex", Target::Link, LetterCase::Lower, "#ccb8cc"},
+        {"hex-bare", Target::Link, LetterCase::Lower, "ccb8cc"},
+        // The samples start in the window's design colours, not the role codes.
+        {"hex", Target::Vlink, LetterCase::Lower, "#c00000"},
+        // Text's sample shows the desktop's colour until its first pick: its code stands in.
+        {"hex", Target::Text, LetterCase::Upper, "#000000"},
+    };
+    for (const auto& row : rows) {
+        CopyOptions options;
+        options.subject = row.subject;
+        options.letters = row.letters;
+        EXPECT_EQ(render(row.id, page, options), row.text)
+            << row.id << " of target " << int(row.subject);
+    }
+    page.pickSwatch(Target::Text, 51);
+    CopyOptions text;
+    text.subject = Target::Text;
+    EXPECT_EQ(render("hex", page, text), "#336699");
+}
+
 TEST(Outputs, CodeLabelsCopyTheBareCodeOrTheirTag) {
     EXPECT_EQ(codeLabelOutput(0, false), "background-code");
     EXPECT_EQ(codeLabelOutput(1, false), "text-code");
