@@ -1,6 +1,7 @@
 #include "colour/Outputs.h"
 
 #include "colour/CopyText.h"
+#include "colour/CssColour.h"
 
 #include <algorithm>
 #include <array>
@@ -22,24 +23,45 @@ std::string tag(const Page& page, const CopyOptions& options, int label) {
                         options.tagStyle);
 }
 
-// The colour a text of one colour is made of: the background, or the colour a role's sample
-// shows; Text, while its sample shows the desktop's text colour, by its code.
-Colour subjectColour(const Page& page, Target subject) {
-    if (subject == Target::Background) {
-        return page.background();
-    }
-    const int role = roleOf(subject);
-    if (const std::optional<Colour> shown = page.shown(role)) {
-        return *shown;
-    }
-    return Colour::fromCode(page.MojiColor()[size_t(role)]).value_or(kBlack);
+std::string hex(Colour colour, const CopyOptions& options) {
+    return "#" + colour.code(options.letters);
 }
 
-std::string hexCode(const Page& page, const CopyOptions& options, bool hash) {
-    return (hash ? "#" : "") + subjectColour(page, options.subject).code(options.letters);
+std::string bareHex(Colour colour, const CopyOptions& options) {
+    return colour.code(options.letters);
 }
 
-constexpr std::array<Output, 7> kOutputs{{
+std::string rgb(Colour colour, const CopyOptions&) {
+    return rgbText(colour);
+}
+
+std::string hsl(Colour colour, const CopyOptions&) {
+    return hslText(colour);
+}
+
+std::string oklch(Colour colour, const CopyOptions&) {
+    return oklchText(colour);
+}
+
+// Browsers without oklch() drop the second declaration and keep the first.
+std::string declarationPair(Colour colour, const CopyOptions& options) {
+    const std::string property =
+        options.subject == Target::Background ? "background-color: " : "color: ";
+    return property + hex(colour, options) + "; " + property + oklchText(colour) + ";";
+}
+
+template <std::string (*Format)(Colour, const CopyOptions&)>
+std::string ofSubject(const Page& page, const CopyOptions& options) {
+    return Format(subjectColour(page, options.subject), options);
+}
+
+// Formats of one colour: their labels are CSS's own notation, the same in every language.
+template <std::string (*Format)(Colour, const CopyOptions&)>
+constexpr Output colourRow(std::string_view id, const char* label) {
+    return {id, label, ofSubject<Format>, Format};
+}
+
+constexpr std::array<Output, 11> kOutputs{{
     {"background-code", QT_TRANSLATE_NOOP("Outputs", "背景色のコード"),
      [](const Page& page, const CopyOptions&) {
          return bareCode(page, 0);
@@ -60,18 +82,26 @@ constexpr std::array<Output, 7> kOutputs{{
      [](const Page& page, const CopyOptions&) {
          return MakeCssText(page.code(0), page.MojiColor());
      }},
-    // Formats of one colour: their labels are CSS's own notation, the same in every language.
-    {"hex", "#RRGGBB",
-     [](const Page& page, const CopyOptions& options) {
-         return hexCode(page, options, true);
-     }},
-    {"hex-bare", "RRGGBB",
-     [](const Page& page, const CopyOptions& options) {
-         return hexCode(page, options, false);
-     }},
+    colourRow<hex>("hex", "#RRGGBB"),
+    colourRow<bareHex>("hex-bare", "RRGGBB"),
+    colourRow<rgb>("rgb", "rgb()"),
+    colourRow<hsl>("hsl", "hsl()"),
+    colourRow<oklch>("oklch", "oklch()"),
+    colourRow<declarationPair>("hex-oklch-declarations", "#RRGGBB; oklch()"),
 }};
 
 } // namespace
+
+Colour subjectColour(const Page& page, Target subject) {
+    if (subject == Target::Background) {
+        return page.background();
+    }
+    const int role = roleOf(subject);
+    if (const std::optional<Colour> shown = page.shown(role)) {
+        return *shown;
+    }
+    return Colour::fromCode(page.MojiColor()[size_t(role)]).value_or(kBlack);
+}
 
 std::span<const Output> outputs() {
     return kOutputs;

@@ -26,10 +26,17 @@ struct Output {
     // What the user reads for it, in the source language; the interface translates it.
     const char* label;
     std::string (*render)(const Page& page, const CopyOptions& options);
+    // A text of one colour writes any colour the same way, the colours of the page's variants
+    // too, which are not the page's; nullptr for the texts of the whole page.
+    std::string (*colour)(Colour colour, const CopyOptions& options) = nullptr;
 };
 
 // Every text the program copies, in the order menus offer them.
 std::span<const Output> outputs();
+// The colour a text of one colour is made of: the background, or the colour a role's sample
+// shows; Text, while its sample shows the desktop's text colour, by its code.
+Colour subjectColour(const Page& page, Target subject);
+
 // The row of an id; nullptr for an id no row has.
 const Output* findOutput(std::string_view id);
 
