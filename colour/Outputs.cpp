@@ -2,6 +2,7 @@
 
 #include "colour/CopyText.h"
 #include "colour/CssColour.h"
+#include "colour/Exports.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +62,14 @@ constexpr Output colourRow(std::string_view id, const char* label) {
     return {id, label, ofSubject<Format>, Format};
 }
 
-constexpr std::array<Output, 11> kOutputs{{
+// Texts of the whole page that are also kept as files.
+constexpr Output pageRow(std::string_view id, const char* label,
+                         std::string (*render)(const Page&, const CopyOptions&),
+                         std::string_view fileSuffix) {
+    return {id, label, render, nullptr, fileSuffix};
+}
+
+constexpr std::array<Output, 15> kOutputs{{
     {"background-code", QT_TRANSLATE_NOOP("Outputs", "背景色のコード"),
      [](const Page& page, const CopyOptions&) {
          return bareCode(page, 0);
@@ -88,6 +96,30 @@ constexpr std::array<Output, 11> kOutputs{{
     colourRow<hsl>("hsl", "hsl()"),
     colourRow<oklch>("oklch", "oklch()"),
     colourRow<declarationPair>("hex-oklch-declarations", "#RRGGBB; oklch()"),
+    pageRow(
+        "css-custom-properties", QT_TRANSLATE_NOOP("Outputs", "CSSカスタムプロパティ"),
+        [](const Page& page, const CopyOptions& options) {
+            return cssCustomProperties(pageColours(page), options.letters);
+        },
+        "css"),
+    pageRow(
+        "scss-variables", QT_TRANSLATE_NOOP("Outputs", "SCSS変数"),
+        [](const Page& page, const CopyOptions& options) {
+            return scssVariables(pageColours(page), options.letters);
+        },
+        "scss"),
+    pageRow(
+        "design-tokens", QT_TRANSLATE_NOOP("Outputs", "デザイントークン (JSON)"),
+        [](const Page& page, const CopyOptions& options) {
+            return designTokens(pageColours(page), options.letters);
+        },
+        "tokens.json"),
+    pageRow(
+        "gimp-palette", QT_TRANSLATE_NOOP("Outputs", "GIMPパレット"),
+        [](const Page& page, const CopyOptions& options) {
+            return gimpPaletteText(pageColours(page), options.paletteName, options.paletteLanguage);
+        },
+        "gpl"),
 }};
 
 } // namespace
@@ -101,6 +133,14 @@ Colour subjectColour(const Page& page, Target subject) {
         return *shown;
     }
     return Colour::fromCode(page.MojiColor()[size_t(role)]).value_or(kBlack);
+}
+
+SchemeColours pageColours(const Page& page) {
+    SchemeColours colours{page.background(), {}};
+    for (int role = 0; role < kRoleCount; ++role) {
+        colours.roles[size_t(role)] = subjectColour(page, roleTarget(role));
+    }
+    return colours;
 }
 
 std::span<const Output> outputs() {
