@@ -1,10 +1,162 @@
 #include "settings/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr int kNameAttempts = 16;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// Unique, not secret: the folder is the user's alone or sticky, and a name already taken is
+// refused by the create or the link and tried again.
+std::string temporaryName(const std::string& name) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<uint64_t> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    uint64_t mix = (uint64_t(::getpid()) << 40) ^ uint64_t(now) ^
+                   (counter.fetch_add(1) + 1) * 0x9E3779B97F4A7C15u;
+    std::string temp = "." + name + ".";
+    for (int i = 0; i < 8; ++i) {
+        mix = (mix ^ (mix >> 31)) * 0xBF58476D1CE4E5B9u;
+        temp += kLetters[(mix >> 32) % (sizeof kLetters - 1)];
+    }
+    return temp;
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = ::write(fd, text.data(), text.size());
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            if (put == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+// The umask may have taken the user's own access.
+bool fillAndFlush(int fd, std::string_view text) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return false;
+    }
+    const mode_t mode = (info.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    return (mode == (info.st_mode & 07777) || ::fchmod(fd, mode) == 0) && writeAll(fd, text) &&
+           ::fsync(fd) == 0;
+}
+
+// Moves temp to name only while name is free; a link and an unlink only where the file system
+// cannot rename so.
+bool placeNew(int folder, const std::string& temp, const std::string& name) {
+    if (::renameat2(folder, temp.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    if (::linkat(folder, temp.c_str(), folder, name.c_str(), 0) != 0) {
+        return false;
+    }
+    ::unlinkat(folder, temp.c_str(), 0);
+    return true;
+}
+
+// A complete, flushed file under its temporary name takes the file's name.
+std::error_code place(int folder, const std::string& temp, const std::string& name,
+                      Placing placing) {
+    const bool placed = placing == Placing::Replace
+                            ? ::renameat(folder, temp.c_str(), folder, name.c_str()) == 0
+                            : placeNew(folder, temp, name);
+    if (placed) {
+        return {};
+    }
+    const std::error_code error = lastError();
+    ::unlinkat(folder, temp.c_str(), 0);
+    return error;
+}
+
+enum class Outcome { Done, Failed, Unsupported };
+
+// A file that has a name only once it is complete, so that a process killed while writing
+// leaves nothing behind; a new name is linked to it at once, and a replacing one is renamed at
+// once, so little can be left between the two either. Unsupported where the file system or a
+// missing /proc cannot give one.
+Outcome writeUnnamed(int folder, const std::string& name, std::string_view text, mode_t mode,
+                     Placing placing, std::error_code& error) {
+    const UniqueFd fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!fd.valid()) {
+        return Outcome::Unsupported;
+    }
+    if (!fillAndFlush(fd.get(), text)) {
+        error = lastError();
+        return Outcome::Failed;
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
+    if (placing == Placing::NewOnly) {
+        if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return Outcome::Done;
+        }
+        if (errno == ENOENT) {
+            return Outcome::Unsupported;
+        }
+        error = lastError();
+        return Outcome::Failed;
+    }
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string temp = temporaryName(name);
+        if (::linkat(AT_FDCWD, self.c_str(), folder, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            error = place(folder, temp, name, placing);
+            return error ? Outcome::Failed : Outcome::Done;
+        }
+        if (errno != EEXIST) {
+            return Outcome::Unsupported;
+        }
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return Outcome::Failed;
+}
+
+std::error_code writeNamed(int folder, const std::string& name, std::string_view text, mode_t mode,
+                           Placing placing) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string temp = temporaryName(name);
+        UniqueFd fd(::openat(folder, temp.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!fd.valid() && errno == EEXIST) {
+            continue;
+        }
+        if (!fd.valid()) {
+            return lastError();
+        }
+        // close() can be the first to report a failed write-back, so its result counts.
+        if (!fillAndFlush(fd.get(), text) || ::close(fd.release()) != 0) {
+            const std::error_code error = lastError();
+            ::unlinkat(folder, temp.c_str(), 0);
+            return error;
+        }
+        return place(folder, temp, name, placing);
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+} // namespace
 
 bool isSafeFolder(const struct stat& info) {
     const uid_t user = ::geteuid();
@@ -70,4 +222,69 @@ void makePrivateFolders(const std::filesystem::path& folder) {
             return;
         }
     }
+}
+
+std::error_code writeWholeFile(int folder, const std::string& name, std::string_view text,
+                               mode_t mode, Placing placing) {
+    std::error_code error;
+    const Outcome outcome = writeUnnamed(folder, name, text, mode, placing, error);
+    if (outcome == Outcome::Unsupported) {
+        error = writeNamed(folder, name, text, mode, placing);
+    }
+    if (!error && ::fsync(folder) != 0) {
+        error = lastError();
+    }
+    return error;
+}
+
+OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit) {
+    using Status = OwnFileRead::Status;
+    OwnFileRead read;
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        read.error = lastError();
+        read.status = errno == ENOENT ? Status::Missing : Status::Failed;
+        return read;
+    }
+    if (!isOwnPlainFile(info)) {
+        read.status = Status::Refused;
+        return read;
+    }
+    const UniqueFd fd(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        read.error = lastError();
+        read.status = errno == ELOOP ? Status::Refused : Status::Failed;
+        return read;
+    }
+    // Checked again on what was opened: the name may have been swapped since.
+    if (::fstat(fd.get(), &info) != 0 || !isOwnPlainFile(info)) {
+        read.status = Status::Refused;
+        return read;
+    }
+    // One byte more than the limit tells a file that is too large, or grew since.
+    std::string text(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = ::read(fd.get(), text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            read.error = lastError();
+            return read;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += std::size_t(got);
+    }
+    if (done > limit) {
+        read.status = Status::TooLarge;
+        return read;
+    }
+    text.resize(done);
+    read.status = Status::Read;
+    read.text = std::move(text);
+    return read;
 }

@@ -2,10 +2,13 @@
 
 #include "settings/UniqueFd.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <system_error>
 #include <utility>
 
 // The rules every settings file of the user's is kept by: only a plain file of the user's own
@@ -44,3 +47,36 @@ std::optional<LinkTarget> followOwnLink(int folder, const std::string& name);
 // Creates folder and its missing parents, each private to the user. A failure shows later,
 // when the file in it is opened.
 void makePrivateFolders(const std::filesystem::path& folder);
+
+// How a complete new file takes its name.
+enum class Placing {
+    Replace, // renamed over the file of that name, if any
+    NewOnly, // linked to the name, which must still be free: EEXIST otherwise
+};
+
+// Writes text as a new file named name in folder: the file has that name only once it is
+// complete and flushed, and the folder is flushed after, so the name holds the old file or the
+// new one at every moment, also across a crash. The file is made with mode (less the umask),
+// and the user may always read and write it. A crash can leave the new file beside the old one
+// as .<name>.XXXXXXXX, whole where the file system can name a file once it is complete, else
+// maybe part-written.
+std::error_code writeWholeFile(int folder, const std::string& name, std::string_view text,
+                               mode_t mode, Placing placing);
+
+// A file read whole, at most limit bytes of it.
+struct OwnFileRead {
+    enum class Status {
+        Read,
+        Missing,  // no entry of that name
+        Refused,  // not a plain file of the user's own with one name: a link, a FIFO, a folder
+        TooLarge, // more than limit bytes
+        Failed,   // the system would not open or read it
+    };
+    Status status = Status::Failed;
+    std::string text;
+    std::error_code error;
+};
+
+// The plain file of the user's own name in folder, never through a link and never blocking on
+// a FIFO or a device.
+OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit);
