@@ -63,6 +63,8 @@ public:
     // The popup menu and its 設定 submenu, made when first wanted: the first frame shows neither.
     QMenu* MnuPopup();
     QMenu* MnuSetting();
+    // 形式を選んでコピー: the selected role's colour and the background in every format.
+    QMenu* MnuCopyAs();
     void showPopup();
 
     // Which of the window's controls a widget is, for its accessible interface.
@@ -82,6 +84,9 @@ Q_SIGNALS:
     void aboutRequested();
     // The colour check command: start-up opens the scheme window, or raises it.
     void schemeRequested();
+    // The export and scheme commands: start-up opens their windows.
+    void exportRequested();
+    void schemesRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -117,6 +122,8 @@ private:
     void MnuPickMoji_Click();
     void MnuWebSafe_Click();
     void MnuScheme_Click();
+    void MnuKeepHistory_Click();
+    void fillCopyAs();
     void popupOnRightButton(int button);
 
     // The page as the controls show it: only what the change names.
@@ -150,5 +157,6 @@ private:
     std::unique_ptr<ScreenPicker> screenPicker_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
+    QMenu* copyAs_ = nullptr;
     bool shownOnce_ = false;
 };

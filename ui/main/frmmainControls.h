@@ -27,6 +27,9 @@ struct frmmainControls {
     std::array<QCursor, 2> imgmouse;
 
     QAction* MnuCss = nullptr;
+    QAction* MnuExport = nullptr;
+    QAction* MnuSchemes = nullptr;
+    QAction* MnuKeepHistory = nullptr;
     QAction* MnuTag = nullptr;
     std::array<QAction*, 3> MnuTOption{};
     QAction* MnuChild = nullptr;

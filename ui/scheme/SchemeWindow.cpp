@@ -4,6 +4,8 @@
 #include "platform/ScreenReaderNotice.h"
 #include "settings/UserSettings.h"
 #include "ui/main/PageController.h"
+#include "ui/scheme/DarkTwinWindow.h"
+#include "ui/scheme/RowCopyMenu.h"
 #include "ui/scheme/SchemePreview.h"
 #include "ui/scheme/SchemeTableModel.h"
 #include "ui/scheme/SchemeText.h"
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -205,6 +208,28 @@ void SchemeWindow::createControls() {
     closeButton_ = new QPushButton(tr("閉じる(&C)"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setToolTip(tr("このウィンドウを閉じます (Escape)"));
+    copyButton_ = new QPushButton(tr("コピー(&Y)"), this);
+    copyButton_->setObjectName(QStringLiteral("copyButton"));
+    copyButton_->setToolTip(tr("選んだ組の色を、形式を選んでコピーします"));
+    copyMenu_ = new QMenu(copyButton_);
+    copyMenu_->setObjectName(QStringLiteral("copyMenu"));
+    copyMenu_->setToolTipsVisible(true);
+    copyButton_->setMenu(copyMenu_);
+    tableMenu_ = new QMenu(table_);
+    tableMenu_->setObjectName(QStringLiteral("tableCopyMenu"));
+    tableMenu_->setToolTipsVisible(true);
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    darkButton_ = new QPushButton(tr("ダーク版を作る(&D)"), this);
+    darkButton_->setObjectName(QStringLiteral("darkButton"));
+    darkButton_->setToolTip(tr("背景を同じ色相の暗い色にし、文字色はLcの大きさを保ったまま明暗を逆"
+                               "にした配色を提案します"));
+    exportButton_ = new QPushButton(tr("書き出す(&E)…"), this);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    exportButton_->setToolTip(
+        tr("ページの色をCSSカスタムプロパティ、SCSS変数、デザイントークン、GIMPパレットにします"));
+    schemesButton_ = new QPushButton(tr("配色の保存と管理(&M)…"), this);
+    schemesButton_->setObjectName(QStringLiteral("schemesButton"));
+    schemesButton_->setToolTip(tr("ページの配色を名前を付けて保存し、保存した配色を開きます"));
 
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(targetLabel);
@@ -216,6 +241,9 @@ void SchemeWindow::createControls() {
     lowerRow->addWidget(previewGroup, 3);
     lowerRow->addWidget(proposalGroup, 2);
     auto* closeRow = new QHBoxLayout;
+    for (QPushButton* button : {copyButton_, darkButton_, exportButton_, schemesButton_}) {
+        closeRow->addWidget(button);
+    }
     closeRow->addStretch(1);
     closeRow->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
@@ -229,7 +257,11 @@ void SchemeWindow::createControls() {
     setTabOrder(webSafeBox_, table_);
     setTabOrder(table_, fixButton_);
     setTabOrder(fixButton_, fixAllButton_);
-    setTabOrder(fixAllButton_, closeButton_);
+    setTabOrder(fixAllButton_, copyButton_);
+    setTabOrder(copyButton_, darkButton_);
+    setTabOrder(darkButton_, exportButton_);
+    setTabOrder(exportButton_, schemesButton_);
+    setTabOrder(schemesButton_, closeButton_);
 
     placeSettle_ = new QTimer(this);
     placeSettle_->setSingleShot(true);
@@ -254,6 +286,19 @@ void SchemeWindow::connectControls() {
             [this] { fixRow(std::max(table_->currentIndex().row(), 0)); });
     connect(fixAllButton_, &QPushButton::clicked, this, &SchemeWindow::fixAll);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(copyMenu_, &QMenu::aboutToShow, this,
+            [this] { fillCopyMenu(copyMenu_, std::max(table_->currentIndex().row(), 0)); });
+    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QModelIndex index = table_->indexAt(at);
+        if (!index.isValid()) {
+            index = table_->currentIndex();
+        }
+        fillCopyMenu(tableMenu_, std::max(index.row(), 0));
+        tableMenu_->popup(table_->viewport()->mapToGlobal(at));
+    });
+    connect(darkButton_, &QPushButton::clicked, this, &SchemeWindow::makeDarkTwin);
+    connect(exportButton_, &QPushButton::clicked, this, &SchemeWindow::exportRequested);
+    connect(schemesButton_, &QPushButton::clicked, this, &SchemeWindow::schemesRequested);
     connect(placeSettle_, &QTimer::timeout, this, &SchemeWindow::savePlace);
 }
 
@@ -348,6 +393,30 @@ void SchemeWindow::targetChosen(int index) {
                                SchemeText::targetKey(kCheckTargets[size_t(index)]).toStdString());
     }
     refresh();
+    if (twin_) {
+        twin_->setTarget(target(), controller_.snapToWebSafe());
+    }
+}
+
+void SchemeWindow::fillCopyMenu(QMenu* menu, int row) {
+    const FixProposal& fix = model_->proposal(row);
+    fillRowCopyMenu(menu, controller_, model_->colours(), row,
+                    fix.outcome == FixProposal::Outcome::Proposed ? std::optional(fix.colour)
+                                                                  : std::nullopt);
+}
+
+void SchemeWindow::makeDarkTwin() {
+    if (!twin_) {
+        twin_ = new DarkTwinWindow(controller_, this);
+        twin_->setWindowIcon(windowIcon());
+    }
+    twin_->makeTwinOf(model_->colours(), target(), controller_.snapToWebSafe());
+    if (!twin_->isVisible()) {
+        twin_->resize(twin_->sizeHint().expandedTo(QSize(width(), 0)));
+    }
+    twin_->show();
+    twin_->raise();
+    twin_->activateWindow();
 }
 
 void SchemeWindow::fixRow(int row) {

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
+class DarkTwinWindow;
 class PageController;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -38,12 +40,20 @@ public:
     void fixRow(int row);
     // Every failing row's fix at once.
     void fixAll();
+    // The dark twin of the page as the samples show it, in a window of its own beside this one.
+    void makeDarkTwin();
+    DarkTwinWindow* darkTwin() const { return twin_; }
 
     // Where tintwell.conf keeps the window's things.
     static constexpr const char* kPlaceKey = "SchemeWindow/geometry";
     static constexpr const char* kTargetKey = "SchemeWindow/target";
     // A moved or resized window is kept once it has stayed so this long.
     static constexpr int kPlaceSettleMs = 500;
+
+Q_SIGNALS:
+    // The export and scheme commands, as the main window's popup has them.
+    void exportRequested();
+    void schemesRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +77,7 @@ private:
     // Tells a screen reader that the verdicts of the focused row changed.
     void announce(int row);
     void targetChosen(int index);
+    void fillCopyMenu(QMenu* menu, int row);
     void savePlace();
 
     PageController& controller_;
@@ -83,7 +94,14 @@ private:
     QPushButton* fixAllButton_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* help_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QMenu* copyMenu_ = nullptr;
+    QMenu* tableMenu_ = nullptr;
+    QPushButton* darkButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* schemesButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    DarkTwinWindow* twin_ = nullptr;
     QTimer* placeSettle_ = nullptr;
     bool placed_ = false;
 };
