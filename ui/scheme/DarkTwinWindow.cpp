@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -168,6 +169,25 @@ void DarkTwinWindow::fitTable(Side side) {
         contentWidth > table->width() ? table->horizontalScrollBar()->sizeHint().height() : 0;
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
                           table->verticalHeader()->length() + frame + scrollBar);
+}
+
+void DarkTwinWindow::fitToTables() {
+    ensurePolished();
+    layout()->activate();
+    int extra = 0;
+    for (const Side side : {Light, Dark}) {
+        QTableView* table = tables_[side];
+        table->resizeColumnsToContents();
+        const int wanted = table->verticalHeader()->sizeHint().width() +
+                           table->horizontalHeader()->length() + 2 * table->frameWidth();
+        extra = std::max(extra, wanted - table->width());
+    }
+    QSize size = sizeHint().expandedTo(this->size());
+    size.rwidth() += 2 * std::max(extra, 0);
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size);
 }
 
 void DarkTwinWindow::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,8 @@ public:
     // be applied whatever the page became since.
     void makeTwinOf(const SchemeColours& light, CheckTarget target, bool webSafe);
     void setTarget(CheckTarget target, bool webSafe);
+    // Wide enough for both tables without scrolling, where the screen has room.
+    void fitToTables();
 
     enum Side { Light, Dark };
     const SchemeColours& scheme(Side side) const;

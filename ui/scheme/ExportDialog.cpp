@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -60,9 +61,8 @@ ExportDialog::ExportDialog(PageController& controller, const QString& title,
     saveButton_ = buttons->addButton(tr("保存(&S)…"), QDialogButtonBox::ActionRole);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     saveButton_->setToolTip(tr("選んだ形式の内容をファイルに保存します"));
-    closeButton_ = buttons->addButton(QDialogButtonBox::Close);
+    closeButton_ = buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
-    closeButton_->setText(tr("閉じる"));
     closeButton_->setToolTip(tr("このウィンドウを閉じます (Escape)"));
     for (QPushButton* button : {copyButton_, saveButton_, closeButton_}) {
         button->setAutoDefault(false);
@@ -124,6 +124,9 @@ void ExportDialog::setChoices(std::vector<ExportChoice> choices) {
         item->setToolTip(tr("ファイル名の拡張子: .%1").arg(choice.fileSuffix));
     }
     list_->setCurrentRow(std::min(previous, int(choices_.size()) - 1));
+    // Every label whole, beside the text.
+    list_->setMinimumWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                           list_->verticalScrollBar()->sizeHint().width());
     refresh();
 }
 

@@ -412,7 +412,7 @@ void SchemeWindow::makeDarkTwin() {
     }
     twin_->makeTwinOf(model_->colours(), target(), controller_.snapToWebSafe());
     if (!twin_->isVisible()) {
-        twin_->resize(twin_->sizeHint().expandedTo(QSize(width(), 0)));
+        twin_->fitToTables();
     }
     twin_->show();
     twin_->raise();
