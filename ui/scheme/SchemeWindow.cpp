@@ -413,6 +413,17 @@ void SchemeWindow::makeDarkTwin() {
     twin_->makeTwinOf(model_->colours(), target(), controller_.snapToWebSafe());
     if (!twin_->isVisible()) {
         twin_->fitToTables();
+        // Over this window rather than where the desktop puts it, which may be over the main
+        // window; inside the screen.
+        const QRect available = screen() ? screen()->availableGeometry() : QRect();
+        QPoint at = frameGeometry().topLeft();
+        if (available.isValid()) {
+            at.setX(std::clamp(at.x(), available.left(),
+                               std::max(available.left(), available.right() + 1 - twin_->width())));
+            at.setY(std::clamp(at.y(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - twin_->height())));
+        }
+        twin_->move(at);
     }
     twin_->show();
     twin_->raise();
