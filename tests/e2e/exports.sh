@@ -3,11 +3,29 @@
 # the popup's Copy as, the page exported to files through the save dialog and read back by
 # another program (Python's json for the tokens, a CSS reader for the custom properties and
 # GIMP's rules for the palette), a link of another user's refused, and the dark twin applied
-# and exported as a pair.
+# and exported as a pair; in Japanese or English (the second argument, ja by default).
 set -euo pipefail
 source "$(dirname "$0")/../support/e2e.sh"
 e2e_setup "$1" Xvfb xdotool xclip xprop xwininfo import convert timeout openbox python3
 readonly checker=$(dirname "$0")/check_exports.py
+# The titles of the windows the test waits for, and the palette's first entry name.
+case ${2:-ja} in
+ja)
+    export_title=ページを書き出す check_title=配色の検査 twin_title=ダーク版
+    pair_title=ライト版とダーク版を書き出す refusal_title=保存できません save='%s を保存'
+    labels=(CSSカスタムプロパティ SCSS変数 'デザイントークン (JSON)' GIMPパレット)
+    background_entry=背景色
+    ;;
+en)
+    export E2E_LANG=en_US.UTF-8
+    export_title='Export the page' check_title='Colour check' twin_title='Dark version'
+    pair_title='Export the light and dark versions' refusal_title='Cannot save' save='Save %s'
+    labels=('CSS custom properties' 'SCSS variables' 'Design tokens (JSON)' 'GIMP palette')
+    background_entry=Background
+    ;;
+*) fail "no language ${2}" ;;
+esac
+saving() { printf "$save" "$1"; }
 open_program --wm
 wait_first_paint
 
@@ -23,6 +41,8 @@ wait_window() {
         fail "the window $1 does not take the keyboard"
 }
 gone() { ! has_window "$1"; }
+# Titles with brackets are no search pattern: a new dialog is told by the active window's title.
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 open_popup() {
     press_client 3 120 10
     wait_until 5 has_popups || fail "a right click opened no popup menu"
@@ -67,26 +87,27 @@ readonly out=$E2E_TMP/out page=(000099 000000 0000FF C00000 00C000)
 mkdir -p "$out"
 open_popup
 keys Down Down Down Down Return
-wait_window ページを書き出す
+wait_window "$export_title"
 save_as() {
     keys alt+s
-    wait_window "$1 を保存"
+    wait_until 10 active_is "$(saving "$1")" || fail "no active window titled $(saving "$1")"
     type_path "$2"
     wait_until 10 saved "$2" || fail "nothing was saved to $2"
-    wait_window ページを書き出す
+    wait_window "$export_title"
 }
-save_as CSSカスタムプロパティ "$out/page.css"
+save_as "${labels[0]}" "$out/page.css"
 check css "$out/page.css" "${page[@]}"
 keys alt+f Down
-save_as SCSS変数 "$out/page.scss"
+save_as "${labels[1]}" "$out/page.scss"
 check scss "$out/page.scss" "${page[@]}"
 keys alt+f Down
-save_as 'デザイントークン (JSON)' "$out/page.tokens.json"
+save_as "${labels[2]}" "$out/page.tokens.json"
 check tokens "$out/page.tokens.json" "${page[@]}"
 keys alt+f Down
-save_as GIMPパレット "$out/page.gpl"
+save_as "${labels[3]}" "$out/page.gpl"
 check gpl "$out/page.gpl" "${page[@]}"
 grep -qx 'Name: page' "$out/page.gpl" || fail "the palette is not named after its file"
+grep -q "	$background_entry\$" "$out/page.gpl" || fail "the palette's background is not named $background_entry"
 
 # Another user's link at the name: the save asks to replace it, then refuses, and the file the
 # link points to keeps its bytes.
@@ -95,27 +116,27 @@ if [ "$(id -u)" = 0 ]; then
     ln -s "$out/precious" "$out/theirs.gpl"
     chown -h nobody "$out/theirs.gpl"
     keys alt+s
-    wait_window "GIMPパレット を保存"
+    wait_window "$(saving "${labels[3]}")"
     type_path "$out/theirs.gpl"
     # Qt's own question whether to replace what is there, titled as the dialog: yes.
-    asks() { (($(mapped_titled "GIMPパレット を保存" | wc -l) == 2)); }
+    asks() { (($(mapped_titled "$(saving "${labels[3]}")" | wc -l) == 2)); }
     wait_until 5 asks || fail "the save dialog did not ask before replacing the link"
     keys alt+y
-    wait_window 保存できません
+    wait_window "$refusal_title"
     keys Return
-    wait_until 5 gone 保存できません || fail "the refusal did not close"
+    wait_until 5 gone "$refusal_title" || fail "the refusal did not close"
     [ "$(cat "$out/precious")" = "not yours" ] || fail "a save went through another user's link"
     [ -L "$out/theirs.gpl" ] || fail "the other user's link was replaced"
 fi
 keys Escape
-wait_until 5 gone ページを書き出す || fail "Escape did not close the export"
+wait_until 5 gone "$export_title" || fail "Escape did not close the export"
 
 # The dark twin of the page, from the colour check; applied, then the page given back.
 open_popup
 keys Up Up Up Up Return
-wait_window 配色の検査
+wait_window "$check_title"
 keys alt+d
-wait_window ダーク版
+wait_window "$twin_title"
 # A button's letter clicks it a moment later, as a press and release: copy until it shows.
 copies() {
     timeout 5 xdotool windowactivate --sync "$E2E_WIN" >/dev/null 2>&1 || true
@@ -127,24 +148,22 @@ readonly dark_body='<Body Bgcolor="#00094A" Text="#161616" Link="#0029C9" Vlink=
 keys alt+k
 wait_until 10 copies "$dark_body" ||
     fail "after the dark version was applied the background code label copies '$(clipboard_text)'"
-wait_window ダーク版
+wait_window "$twin_title"
 keys alt+l
 readonly light_body='<Body Bgcolor="#000099" Text="#000000" Link="#0000FF" Vlink="#C00000" Alink="#00C000">'
 wait_until 10 copies "$light_body" ||
     fail "after the light version was applied the background code label copies '$(clipboard_text)'"
 
 # The pair as one style sheet, each way.
-wait_window ダーク版
+wait_window "$twin_title"
 keys alt+e
-wait_window ライト版とダーク版を書き出す
-# Titles with brackets are no search pattern: the new dialog is told by the active window's.
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+wait_window "$pair_title"
 save_pair() {
     keys alt+s
-    wait_until 10 active_is "$1 を保存" || fail "no active window titled $1 を保存"
+    wait_until 10 active_is "$(saving "$1")" || fail "no active window titled $(saving "$1")"
     type_path "$2"
     wait_until 10 saved "$2" || fail "nothing was saved to $2"
-    wait_window ライト版とダーク版を書き出す
+    wait_window "$pair_title"
 }
 save_pair '@media (prefers-color-scheme: dark)' "$out/media.css"
 check media "$out/media.css" "${page[@]}"

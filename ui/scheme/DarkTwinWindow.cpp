@@ -4,6 +4,7 @@
 #include "colour/Exports.h"
 #include "ui/main/PageController.h"
 #include "ui/scheme/ExportDialog.h"
+#include "ui/scheme/MenuButton.h"
 #include "ui/scheme/RowCopyMenu.h"
 #include "ui/scheme/SchemePreview.h"
 #include "ui/scheme/SchemeTableModel.h"
@@ -86,12 +87,6 @@ QGroupBox* DarkTwinWindow::makeSide(Side side) {
         table->setColumnHidden(column, std::find(kShownColumns.begin(), kShownColumns.end(),
                                                  column) == kShownColumns.end());
     }
-    for (int row = 0; row < models_[side]->rowCount(); ++row) {
-        if (SchemeTableModel::isAgainstText(row)) {
-            // Its level cells are hidden here; the span would hide the ratio too.
-            table->setSpan(row, SchemeTableModel::NormalTextColumn, 1, 1);
-        }
-    }
     table->setCurrentIndex(models_[side]->index(0, SchemeTableModel::ColourColumn));
     table->setToolTip(tr("組を選んでから、コピーでその色をいろいろな形式でコピーできます"));
 
@@ -102,15 +97,13 @@ QGroupBox* DarkTwinWindow::makeSide(Side side) {
     applyButton->setToolTip(
         dark ? tr("ダーク版の背景色と文字色をメインウィンドウのページにします")
              : tr("元のページの背景色と文字色をメインウィンドウのページに戻します"));
-    auto* copy = new QPushButton(dark ? tr("コピー(&P)") : tr("コピー(&Y)"), group);
+    auto* copy = new MenuButton(dark ? tr("コピー(&P)") : tr("コピー(&Y)"), group);
     copy->setObjectName(dark ? QStringLiteral("darkCopyButton")
                              : QStringLiteral("lightCopyButton"));
     copy->setToolTip(tr("選んだ組の色を、形式を選んでコピーします"));
-    copyMenus_[side] = new QMenu(copy);
+    copyMenus_[side] = copy->buttonMenu();
     copyMenus_[side]->setObjectName(dark ? QStringLiteral("darkCopyMenu")
                                          : QStringLiteral("lightCopyMenu"));
-    copyMenus_[side]->setToolTipsVisible(true);
-    copy->setMenu(copyMenus_[side]);
     connect(copyMenus_[side], &QMenu::aboutToShow, this, [this, side] {
         fillRowCopyMenu(copyMenus_[side], controller_, schemes_[side],
                         std::max(tables_[side]->currentIndex().row(), 0));

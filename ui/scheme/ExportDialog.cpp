@@ -82,6 +82,13 @@ ExportDialog::ExportDialog(PageController& controller, const QString& title,
     layout->addWidget(status_);
     layout->addWidget(buttons);
 
+    // A screen reader chooses an item by selecting it, which leaves the current item as it was.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (!selected.isEmpty() && list_->currentItem() != selected.first()) {
+            list_->setCurrentItem(selected.first());
+        }
+    });
     connect(list_, &QListWidget::currentRowChanged, this, &ExportDialog::refresh);
     connect(copyButton_, &QPushButton::clicked, this, &ExportDialog::copyChosen);
     connect(saveButton_, &QPushButton::clicked, this, &ExportDialog::saveChosen);

@@ -5,6 +5,7 @@
 #include "settings/UserSettings.h"
 #include "ui/main/PageController.h"
 #include "ui/scheme/DarkTwinWindow.h"
+#include "ui/scheme/MenuButton.h"
 #include "ui/scheme/RowCopyMenu.h"
 #include "ui/scheme/SchemePreview.h"
 #include "ui/scheme/SchemeTableModel.h"
@@ -81,10 +82,12 @@ QStringList widestTexts(int column) {
     }
 }
 
-// A top-level QWidget is a mere client area to a screen reader; this one is a window, so it is
-// announced by its title as other windows are.
+// A top-level QWidget is a mere client area to a screen reader; these are windows, so they are
+// announced by their titles as other windows are.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
-    if (className == QLatin1String("SchemeWindow") && object && object->isWidgetType()) {
+    const bool window =
+        className == QLatin1String("SchemeWindow") || className == QLatin1String("DarkTwinWindow");
+    if (window && object && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
@@ -208,13 +211,12 @@ void SchemeWindow::createControls() {
     closeButton_ = new QPushButton(tr("閉じる(&C)"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setToolTip(tr("このウィンドウを閉じます (Escape)"));
-    copyButton_ = new QPushButton(tr("コピー(&Y)"), this);
+    auto* copyButton = new MenuButton(tr("コピー(&Y)"), this);
+    copyButton_ = copyButton;
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     copyButton_->setToolTip(tr("選んだ組の色を、形式を選んでコピーします"));
-    copyMenu_ = new QMenu(copyButton_);
+    copyMenu_ = copyButton->buttonMenu();
     copyMenu_->setObjectName(QStringLiteral("copyMenu"));
-    copyMenu_->setToolTipsVisible(true);
-    copyButton_->setMenu(copyMenu_);
     tableMenu_ = new QMenu(table_);
     tableMenu_->setObjectName(QStringLiteral("tableCopyMenu"));
     tableMenu_->setToolTipsVisible(true);
@@ -420,8 +422,9 @@ void SchemeWindow::makeDarkTwin() {
         if (available.isValid()) {
             at.setX(std::clamp(at.x(), available.left(),
                                std::max(available.left(), available.right() + 1 - twin_->width())));
-            at.setY(std::clamp(at.y(), available.top(),
-                               std::max(available.top(), available.bottom() + 1 - twin_->height())));
+            at.setY(
+                std::clamp(at.y(), available.top(),
+                           std::max(available.top(), available.bottom() + 1 - twin_->height())));
         }
         twin_->move(at);
     }

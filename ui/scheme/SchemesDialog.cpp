@@ -124,6 +124,13 @@ SchemesDialog::SchemesDialog(PageController& controller, SchemeStore store, QWid
     connect(importButton_, &QPushButton::clicked, this, &SchemesDialog::importFile);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QListWidget::itemActivated, this, &SchemesDialog::openChosen);
+    // A screen reader chooses an item by selecting it, which leaves the current item as it was.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (!selected.isEmpty() && list_->currentItem() != selected.first()) {
+            list_->setCurrentItem(selected.first());
+        }
+    });
     connect(list_, &QListWidget::currentRowChanged, this, &SchemesDialog::updateButtons);
     auto* deleteKey =
         new QShortcut(QKeySequence::Delete, list_, nullptr, nullptr, Qt::WidgetShortcut);

@@ -79,16 +79,14 @@ protected:
     // A button's menu opened by a click, and the item of a section's format chosen in it.
     static void chooseFromButtonMenu(QWidget* window, const char* button, const char* menuName,
                                      int section, const char* id) {
-        auto* push = part<QPushButton>(window, button);
-        QTimer::singleShot(0, push, [=] {
-            auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
-            ASSERT_NE(menu, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-            QAction* chosen = itemOf(menu, section, id);
-            ASSERT_NE(chosen, nullptr);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        });
-        QTest::mouseClick(push, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(window, button), Qt::LeftButton);
+        auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* chosen = itemOf(menu, section, id);
+        ASSERT_NE(chosen, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        EXPECT_FALSE(menu->isVisible());
     }
     static QAction* itemOf(QMenu* menu, int section, const char* id) {
         int seen = -1;
