@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>保存した配色(&amp;L):</source>
-        <translation>Saved schemes (&amp;L):</translation>
+        <translation>Sa&amp;ved schemes:</translation>
     </message>
     <message>
         <source>Return またはダブルクリックで、その配色を開きます</source>
