@@ -6,9 +6,11 @@
 #include "platform/ActivationRequest.h"
 #include "platform/DisplayBackend.h"
 #include "platform/DisplayConnection.h"
+#include "platform/OneHeap.h"
 #include "platform/PlatformChoice.h"
 #include "platform/PlatformFactory.h"
 #include "platform/ProgramInfo.h"
+#include "platform/SessionConnection.h"
 #include "platform/SignalNotifier.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserDirectories.h"
@@ -18,6 +20,9 @@
 #include <memory>
 
 int Main(int argc, char** argv) {
+    useOneHeap();
+    // Before anything that can wait: a signal until the program runs ends it at once, status 0.
+    endAtOnceOnSignals({SIGTERM, SIGHUP, SIGINT});
     // The locale chooses the language of --help and of the window alike.
     const Language language = systemLanguage();
     // Answered before any window, connection or file is opened.
@@ -36,6 +41,8 @@ int Main(int argc, char** argv) {
     // The launcher's tokens, before Qt's X11 platform removes DESKTOP_STARTUP_ID.
     const ActivationRequest x11Launch = ActivationRequest::fromEnvironment(false);
     const ActivationRequest waylandLaunch = ActivationRequest::fromEnvironment(true);
+    // The application opens the session manager's connection; its loss must not end us.
+    keepRunningWithoutSessionManager();
     const std::unique_ptr<QApplication> made =
         openApplication(qtArguments, [](int& qtArgc, char** qtArgv) {
             return std::make_unique<Application>(qtArgc, qtArgv);
@@ -52,7 +59,8 @@ int Main(int argc, char** argv) {
         return 0;
     }
 
-    // The end of the system's or the terminal's session ends the program its ordinary way.
+    // From here on the end of the system's or the terminal's session ends the program its
+    // ordinary way, once the event loop runs, however early it comes.
     SignalNotifier endSignals({SIGTERM, SIGHUP, SIGINT});
     const std::unique_ptr<Platform> platform = createPlatform();
     ProgramOptions options;

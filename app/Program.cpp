@@ -9,6 +9,7 @@
 #include "settings/Settings.h"
 #include "settings/UserSettings.h"
 #include "ui/common/Fonts.h"
+#include "ui/controls/TransientNote.h"
 #include "ui/main/HistoryKeeper.h"
 #include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
@@ -28,8 +29,15 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Long enough to read twice; the note goes by itself.
+constexpr int kUnsavedNoteMs = 6000;
+constexpr int kUnsavedNoteMargin = 4;
 
 ScreenMetrics twipsOf(const DisplayMetrics& display) {
     return {display.widthTwips(), display.heightTwips(), display.twipsPerPixelX,
@@ -118,6 +126,13 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     saved.frontOn = saved.frontOn && platform.canKeepAbove();
     p.controller_->setOptions(saved);
 
+    // A place from which the window could not be taken hold of is an evident fault.
+    std::vector<PixelRect> screens;
+    for (const QRect& area : platform.screenAreas()) {
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    keepTitleBarOnScreen(p.IniData, twipsOf(display), screens, main.width());
+
     // 7. Position and size.
     main.move(int(std::nearbyint(p.IniData.WinLeft / display.twipsPerPixelX)),
               int(std::nearbyint(p.IniData.WinTop / display.twipsPerPixelY)));
@@ -165,6 +180,15 @@ void Program::keepSettingsCurrent() {
     main_->installEventFilter(this);
     about_->installEventFilter(this);
     connect(controller_.get(), &PageController::optionsChanged, this, &Program::optionChanged);
+    connect(controller_.get(), &PageController::userSettingsWritten, this,
+            &Program::followUserSettingsWrite);
+    connect(historyKeeper_.get(), &HistoryKeeper::written, this, [this](bool written) {
+        if (written) {
+            historyLossTold_ = false;
+        } else if (!std::exchange(historyLossTold_, true)) {
+            tellUnsaved(historyKeeper_->file().file(), {});
+        }
+    });
 #if QT_CONFIG(sessionmanager)
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &Program::commitSession);
@@ -198,8 +222,44 @@ void Program::optionChanged() {
 void Program::saveSettings() {
     if (!ending_) {
         capture();
-        keeper_->save();
+        followRecordWrite(keeper_->save());
     }
+}
+
+void Program::followRecordWrite(bool written) {
+    const IniWriteResult& last = keeper_->lastWrite();
+    if (last.outcome == IniWriteResult::Outcome::Written) {
+        recordLossTold_ = false;
+    } else if (!written && last.outcome == IniWriteResult::Outcome::Failed &&
+               !std::exchange(recordLossTold_, true)) {
+        // A read-only color.ini is kept as the user made it, and says nothing.
+        tellUnsaved(iniFile_, last.error);
+    }
+}
+
+void Program::followUserSettingsWrite(bool written) {
+    if (written) {
+        userSettingsLossTold_ = false;
+    } else if (!std::exchange(userSettingsLossTold_, true)) {
+        tellUnsaved(userSettings_.file(), {});
+    }
+}
+
+// One line on standard error, and a passing note over the window the user can see as it
+// happens, in a window of its own, so the main window's pixels stay as they are.
+void Program::tellUnsaved(const std::filesystem::path& file, const std::error_code& error) {
+    const QString where = QFile::decodeName(QByteArray::fromStdString(file.string()));
+    const QString line = error ? tr("tintwell: %1 に設定を保存できません: %2")
+                                     .arg(where, QString::fromLocal8Bit(error.message().c_str()))
+                               : tr("tintwell: %1 に設定を保存できません").arg(where);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!unsavedNote_) {
+        unsavedNote_ = new TransientNote(main_.get());
+    }
+    const QPoint corner = main_->mapToGlobal(QPoint(kUnsavedNoteMargin, main_->height() * 2 / 3));
+    unsavedNote_->showAt(tr("設定を保存できません。次の変更のときにもう一度保存します。"), corner,
+                         kUnsavedNoteMs);
 }
 
 #if QT_CONFIG(sessionmanager)
@@ -209,7 +269,7 @@ void Program::commitSession(QSessionManager& manager) {
     registerRestart(manager);
     if (!ending_) {
         capture();
-        keeper_->write();
+        followRecordWrite(keeper_->write());
     }
 }
 
@@ -240,7 +300,7 @@ void Program::showSchemeWindow() {
         return;
     }
     if (!scheme_) {
-        scheme_ = std::make_unique<SchemeWindow>(*controller_, userSettings_);
+        scheme_ = std::make_unique<SchemeWindow>(*controller_);
         scheme_->setWindowIcon(main_->windowIcon());
         scheme_->restorePlace(main_->frameGeometry());
         connect(scheme_.get(), &SchemeWindow::exportRequested, this, &Program::showExportDialog);
@@ -312,7 +372,7 @@ void Program::shutdown() {
     moveSettle_->stop();
     optionSave_->stop();
     capture();
-    keeper_->close();
+    followRecordWrite(keeper_->close());
     // It closes with the main window, keeping its place.
     if (scheme_) {
         scheme_->close();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 class QTranslator;
 class frmabout;
@@ -24,6 +25,7 @@ class QTimer;
 class RecordKeeper;
 class SchemeWindow;
 class SchemesDialog;
+class TransientNote;
 
 struct ProgramOptions {
     // Where the executable lies; AppDir is made from it.
@@ -99,6 +101,11 @@ private:
     void capture();
     void optionChanged();
     void saveSettings();
+    // After a write of color.ini or of tintwell.conf: a loss is told once, and told again only
+    // after a write has succeeded since.
+    void followRecordWrite(bool written);
+    void followUserSettingsWrite(bool written);
+    void tellUnsaved(const std::filesystem::path& file, const std::error_code& error);
 #if QT_CONFIG(sessionmanager)
     void commitSession(QSessionManager& manager);
     void registerRestart(QSessionManager& manager) const;
@@ -127,6 +134,11 @@ private:
     bool framed_ = false;
     std::unique_ptr<RecordKeeper> keeper_;
     QTimer* moveSettle_ = nullptr;
+    // Made when a change is first lost, so the window has no trace of it otherwise.
+    TransientNote* unsavedNote_ = nullptr;
+    bool recordLossTold_ = false;
+    bool userSettingsLossTold_ = false;
+    bool historyLossTold_ = false;
     // Zero interval: a command that sets several check marks is written once, when done.
     QTimer* optionSave_ = nullptr;
     std::string programPath_;

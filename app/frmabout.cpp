@@ -162,6 +162,8 @@ void frmabout::ShowSplash() {
     BitBlt(picabout[0]->image(), 0, 0, kWidth, kHeight, desktop, 0, 0, RasterOp::SRCCOPY);
     picabout[0]->refresh();
     show();
+    // Where the desktop places windows itself, place() above moved nothing.
+    platform_.askCentred(this);
     tim01->start();
 }
 

@@ -2,6 +2,7 @@
 #include "frmmainTestAccess.h"
 
 #include "app/Program.h"
+#include "ui/controls/FramePacer.h"
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
@@ -47,9 +48,13 @@ struct ShownWindow {
     std::unique_ptr<Program> program;
     frmmain& window;
     int repaints = 0;
+    int32_t lastRepaint = -1;
 
     ShownWindow() : program(Program::start(platform, withoutSplash())), window(program->main()) {
-        QObject::connect(&window, &frmmain::backgroundRepainted, &window, [this] { ++repaints; });
+        QObject::connect(&window, &frmmain::backgroundRepainted, &window, [this](int32_t colour) {
+            ++repaints;
+            lastRepaint = colour;
+        });
         QElapsedTimer waited;
         waited.start();
         while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
@@ -62,11 +67,14 @@ struct ShownWindow {
 
 ShownWindow* shown = nullptr;
 
-enum class Paint { Repaint, EventLoop };
+enum class Paint { Frame, Deferred };
 
-// One whole repaint of the background per iteration, painted on screen before the next.
+// A new background per iteration: with Frame, the frame that shows it is drawn before the next
+// (the rows of the strip that show, painted and flushed); with Deferred, only what a step does
+// before its frame (the page, the codes, the bars, the tooltips).
 void repaintBackground(benchmark::State& state, Paint paint) {
     frmmain& window = shown->window;
+    FramePacer& pacer = frmmainTestAccess(window).pacer();
     QWidget* surface = controlsOf(window).picmain[1]->client();
     QCoreApplication::processEvents();
     PaintCounter counter(surface);
@@ -76,16 +84,15 @@ void repaintBackground(benchmark::State& state, Paint paint) {
     for (auto _ : state) {
         window.controller().moveBar(0, hues[next]);
         next ^= 1;
-        if (paint == Paint::Repaint) {
-            surface->repaint();
-        } else {
-            QCoreApplication::processEvents();
+        if (paint == Paint::Frame) {
+            pacer.drawNow();
         }
     }
     state.counters["paints_per_repaint"] = double(counter.paints) / double(state.iterations());
-    if (counter.paints < state.iterations()) {
-        state.SkipWithError("the strip surface was not painted at every repaint");
+    if (paint == Paint::Frame && counter.paints < state.iterations()) {
+        state.SkipWithError("the strip surface was not painted at every frame");
     }
+    pacer.drawNow();
     QCoreApplication::processEvents();
 }
 
@@ -98,8 +105,9 @@ int hueAt(int64_t step) {
     return int(phase <= kHueMaximum ? phase : 2 * kHueMaximum - phase);
 }
 
-// A thumb drag of the background hue bar, 1,000 scroll steps per iteration.
-void barDrag(benchmark::State& state, bool paintEachStep) {
+// A thumb drag of the background hue bar, 1,000 scroll steps per iteration, the event loop run
+// after every step or only after the release; the window draws at the display's rate.
+void barDrag(benchmark::State& state, bool loopEachStep) {
     frmmain& window = shown->window;
     ScrollBar* bar = controlsOf(window).HSrhsv[0];
     {
@@ -114,21 +122,25 @@ void barDrag(benchmark::State& state, bool paintEachStep) {
         bar->setSliderDown(true);
         for (int i = 0; i < kDragSteps; ++i) {
             bar->setValue(hueAt(++step));
-            if (paintEachStep) {
+            if (loopEachStep) {
                 QCoreApplication::processEvents();
             }
         }
         bar->setSliderDown(false);
-        if (!paintEachStep) {
+        if (!loopEachStep) {
             QCoreApplication::processEvents();
         }
     }
+    // The frame after the last step shows its colour.
+    frmmainTestAccess(window).pacer().drawNow();
     const int64_t steps = state.iterations() * kDragSteps;
+    const int repaints = shown->repaints - repaintsBefore;
     state.counters["steps"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+    state.counters["repaints_per_step"] = double(repaints) / double(steps);
     state.counters["paints_per_step"] = double(counter.paints) / double(steps);
-    // Every step repaints once, and the release that ends each drag adds nothing.
-    if (shown->repaints - repaintsBefore != steps) {
-        state.SkipWithError("the drag did not repaint exactly once per step");
+    if (repaints < 1 || repaints > steps ||
+        shown->lastRepaint != window.controller().page().background().value()) {
+        state.SkipWithError("the last frame did not show the last step's background");
     }
     if (frmmainTestAccess(window).ChangeSkip() != 0) {
         state.SkipWithError("the release left the change flag armed");
@@ -149,14 +161,15 @@ int main(int argc, char** argv) {
     auto window = std::make_unique<ShownWindow>();
     shown = window.get();
 
-    benchmark::RegisterBenchmark("RepaintBackground/repaint", repaintBackground, Paint::Repaint)
+    benchmark::RegisterBenchmark("RepaintBackground/with_its_frame", repaintBackground,
+                                 Paint::Frame)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RepaintBackground/event_loop", repaintBackground,
-                                 Paint::EventLoop)
+    benchmark::RegisterBenchmark("RepaintBackground/before_its_frame", repaintBackground,
+                                 Paint::Deferred)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BarDrag/paint_each_step", barDrag, true)
+    benchmark::RegisterBenchmark("BarDrag/event_loop_each_step", barDrag, true)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BarDrag/paint_at_release", barDrag, false)
+    benchmark::RegisterBenchmark("BarDrag/event_loop_at_release", barDrag, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

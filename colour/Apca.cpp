@@ -2,6 +2,7 @@
 
 #include "colour/ColourValue.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,19 @@ double channel(int level) {
     return std::pow(level / 255.0, kMainTrc);
 }
 
+// Every level's value, worked out once by the same formula: a dragged bar asks for them a
+// thousand times a second.
+double linearLevel(int level) {
+    static const std::array<double, 256> levels = [] {
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            table[std::size_t(i)] = channel(i);
+        }
+        return table;
+    }();
+    return levels[std::size_t(level & 0xFF)];
+}
+
 // Near black, displays and flare lift what the eye sees; the soft clamp raises Y there so
 // very dark pairs do not read as more contrast than they give.
 double softClamp(double y) {
@@ -38,9 +52,9 @@ double softClamp(double y) {
 } // namespace
 
 double apcaLuminance(int32_t colourValue) {
-    return kRedCoefficient * channel(redOf(colourValue)) +
-           kGreenCoefficient * channel(greenOf(colourValue)) +
-           kBlueCoefficient * channel(blueOf(colourValue));
+    return kRedCoefficient * linearLevel(redOf(colourValue)) +
+           kGreenCoefficient * linearLevel(greenOf(colourValue)) +
+           kBlueCoefficient * linearLevel(blueOf(colourValue));
 }
 
 double apcaLightnessContrast(int32_t text, int32_t background) {

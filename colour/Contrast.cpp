@@ -3,6 +3,7 @@
 #include "colour/ColourValue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -12,12 +13,24 @@ double linearChannel(int channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// Every level's value, worked out once by the same formula: a dragged bar asks for them a
+// thousand times a second.
+double linearLevel(int level) {
+    static const std::array<double, 256> levels = [] {
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            table[std::size_t(i)] = linearChannel(i);
+        }
+        return table;
+    }();
+    return levels[std::size_t(level & 0xFF)];
+}
+
 } // namespace
 
 double relativeLuminance(int32_t colourValue) {
-    return 0.2126 * linearChannel(redOf(colourValue)) +
-           0.7152 * linearChannel(greenOf(colourValue)) +
-           0.0722 * linearChannel(blueOf(colourValue));
+    return 0.2126 * linearLevel(redOf(colourValue)) + 0.7152 * linearLevel(greenOf(colourValue)) +
+           0.0722 * linearLevel(blueOf(colourValue));
 }
 
 double contrastRatio(int32_t a, int32_t b) {

@@ -1,6 +1,7 @@
 #include "platform/DesktopScreenPicker.h"
 
 #include "platform/DisplayBackend.h"
+#include "platform/DisplayCapabilities.h"
 #include "platform/PortalColorPicker.h"
 #include "platform/X11ScreenPicker.h"
 
@@ -10,10 +11,13 @@
 
 DesktopScreenPicker::DesktopScreenPicker(QWidget* window, QObject* parent)
     : ScreenPicker(parent), window_(window) {
-    if (runningBackend() == DisplayBackend::X11) {
+    // XWayland's root holds no desktop pixels: a grab there would read one grey everywhere.
+    if (runningBackend() == DisplayBackend::X11 && !DisplayCapabilities::detect().isXWayland()) {
         x11_ = new X11ScreenPicker(this);
         passOn(x11_);
-        connect(x11_, &ScreenPicker::failed, this, [this](int tag) { end(Outcome::Failed, tag); });
+        connect(x11_, &ScreenPicker::failed, this, [this](int tag, const PickFailure& failure) {
+            end(Outcome::Failed, tag, 0, failure);
+        });
         return;
     }
     // Connecting to the session bus is left until the window is up.
@@ -61,12 +65,12 @@ PortalColorPicker* DesktopScreenPicker::portal() {
     return portal_;
 }
 
-void DesktopScreenPicker::onPortalFailed(int tag) {
+void DesktopScreenPicker::onPortalFailed(int tag, const PickFailure& failure) {
     if (x11_ && running_) {
         x11_->start(tag);
         return;
     }
-    end(Outcome::Failed, tag);
+    end(Outcome::Failed, tag, 0, failure);
 }
 
 void DesktopScreenPicker::passOn(ScreenPicker* inner) {
@@ -77,7 +81,8 @@ void DesktopScreenPicker::passOn(ScreenPicker* inner) {
     connect(inner, &ScreenPicker::pointed, this, &ScreenPicker::pointed);
 }
 
-void DesktopScreenPicker::end(Outcome outcome, int tag, int32_t colour) {
+void DesktopScreenPicker::end(Outcome outcome, int tag, int32_t colour,
+                              const PickFailure& failure) {
     running_ = false;
-    report(outcome, tag, colour);
+    report(outcome, tag, colour, failure);
 }

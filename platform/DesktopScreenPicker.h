@@ -8,10 +8,11 @@ class PortalColorPicker;
 class QWidget;
 class X11ScreenPicker;
 
-// The screen picker of the running desktop: the desktop portal first; on X11, when the portal
-// is missing, fails or times out, a pick of our own with a pointer grab. A cancel in the
-// portal's dialog is final. Available at once on X11; elsewhere once the portal has answered,
-// which is asked from the event loop after construction so start-up never waits on D-Bus.
+// The screen picker of the running desktop: the desktop portal first; on an X server of its own
+// (not XWayland), when the portal is missing, fails or times out, a pick of our own with a
+// pointer grab. A cancel in the portal's dialog is final. Available at once on such an X
+// server; elsewhere once the portal has answered, which is asked from the event loop after
+// construction so start-up never waits on D-Bus.
 class DesktopScreenPicker : public ScreenPicker {
     Q_OBJECT
 
@@ -27,10 +28,10 @@ public:
 
 private:
     PortalColorPicker* portal();
-    void onPortalFailed(int tag);
+    void onPortalFailed(int tag, const PickFailure& failure);
     // An inner picker's picks and cancels end this pick too; failures each handle their own.
     void passOn(ScreenPicker* inner);
-    void end(Outcome outcome, int tag, int32_t colour = 0);
+    void end(Outcome outcome, int tag, int32_t colour = 0, const PickFailure& failure = {});
 
     QPointer<QWidget> window_;
     PortalColorPicker* portal_ = nullptr;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class ScreenPicker;
@@ -38,6 +39,11 @@ public:
     virtual ~Platform() = default;
 
     virtual DisplayMetrics screen() const = 0;
+    // Every screen's area in pixels, in the coordinates a window is placed in.
+    virtual std::vector<QRect> screenAreas() const {
+        const DisplayMetrics metrics = screen();
+        return {QRect(0, 0, metrics.widthPixels, metrics.heightPixels)};
+    }
     virtual DeviceDepth deviceDepth() const = 0;
 
     // What the running desktop can do; a window offers only what it says.
@@ -63,6 +69,9 @@ public:
     // Brings a window to the front and gives it the focus, with the token a later launch's
     // launcher gave it, so that a desktop that guards its focus lets it.
     virtual void activate(QWidget* window, const ActivationRequest& request) = 0;
+    // Call right after a window that placed itself in the screen's middle is shown: where the
+    // desktop places windows itself (a Wayland client cannot), asks it to centre this one.
+    virtual void askCentred(QWidget* window) = 0;
 
     // Each returns false when the clipboard could not be taken.
     virtual bool clipboardClear() = 0;

@@ -39,6 +39,28 @@ std::optional<QString> usablePortal(const QDBusMessage& reply) {
     return reply.service();
 }
 
+// What a failed call's reply says: no portal, no answer in time, or the portal's own error.
+PickFailure failureOf(const QDBusMessage& reply, PickFailure::Cause otherwise) {
+    if (reply.type() != QDBusMessage::ErrorMessage) {
+        return {otherwise, {}};
+    }
+    const QString name = reply.errorName();
+    if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
+        return {PickFailure::Cause::NoAnswer, {}};
+    }
+    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownProperty") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+        return {PickFailure::Cause::NoPortal, {}};
+    }
+    const QString message = reply.errorMessage();
+    return {PickFailure::Cause::Error,
+            message.isEmpty() ? name : name + QStringLiteral(": ") + message};
+}
+
 std::optional<int> unitToLevel(double fraction) {
     // Written so that NaN fails both comparisons.
     if (!(fraction >= 0.0 && fraction <= 1.0)) {
@@ -121,7 +143,7 @@ bool PortalColorPicker::start(int tag) {
         pendingCall_ = nullptr;
         QTimer::singleShot(0, this, [this] {
             if (state_ == State::CheckingVersion && !pendingCall_) {
-                end(Outcome::Failed);
+                fail({PickFailure::Cause::NoPortal, {}});
             }
         });
         return true;
@@ -171,7 +193,7 @@ void PortalColorPicker::onVersion(QDBusPendingCallWatcher* call) {
     const std::optional<QString> portal = usablePortal(call->reply());
     setAvailable(portal.has_value());
     if (!portal) {
-        end(Outcome::Failed);
+        fail(failureOf(call->reply(), PickFailure::Cause::NoPortal));
         return;
     }
     owner_ = *portal;
@@ -184,7 +206,7 @@ void PortalColorPicker::callPickColor() {
     watchOwner();
     // Subscribed before the call: the portal may answer before its reply reaches us.
     if (!relay_->subscribe(expectedPath_, kRequestInterface, QStringLiteral("Response"))) {
-        end(Outcome::Failed);
+        fail({});
         return;
     }
     // Sent to the unique name that answered the version, so a portal that changed hands in
@@ -210,7 +232,7 @@ void PortalColorPicker::onPickColorReply(QDBusPendingCallWatcher* call) {
         reply.signature() != QLatin1String("o")) {
         // Also a reply that came too late: the portal may still have made the request.
         closeRequests();
-        end(Outcome::Failed);
+        fail(failureOf(reply, PickFailure::Cause::BadAnswer));
         return;
     }
     const QString handle = reply.arguments().constFirst().value<QDBusObjectPath>().path();
@@ -218,7 +240,7 @@ void PortalColorPicker::onPickColorReply(QDBusPendingCallWatcher* call) {
         handlePath_ = handle;
         if (!relay_->subscribe(handlePath_, kRequestInterface, QStringLiteral("Response"))) {
             closeRequests();
-            end(Outcome::Failed);
+            fail({});
             return;
         }
     }
@@ -235,7 +257,7 @@ void PortalColorPicker::onResponse(const QDBusMessage& message) {
         return;
     }
     if (message.signature() != QLatin1String("ua{sv}")) {
-        end(Outcome::Failed);
+        fail({PickFailure::Cause::BadAnswer, {}});
         return;
     }
     const QList<QVariant> arguments = message.arguments();
@@ -245,10 +267,13 @@ void PortalColorPicker::onResponse(const QDBusMessage& message) {
         end(Outcome::Cancelled);
         return;
     }
-    const std::optional<int32_t> colour =
-        response == kResponseSuccess ? portalResultColour(results) : std::nullopt;
+    if (response != kResponseSuccess) {
+        fail({PickFailure::Cause::Refused, {}});
+        return;
+    }
+    const std::optional<int32_t> colour = portalResultColour(results);
     if (!colour) {
-        end(Outcome::Failed);
+        fail({PickFailure::Cause::BadAnswer, {}});
         return;
     }
     end(Outcome::Picked, *colour);
@@ -261,7 +286,7 @@ void PortalColorPicker::onOwnerChanged(const QString& name, const QString& oldOw
     }
     if (!oldOwner.isEmpty() && oldOwner == owner_ &&
         (state_ == State::Calling || state_ == State::Waiting)) {
-        end(Outcome::Failed);
+        fail({PickFailure::Cause::PortalLeft, {}});
     }
     if (newOwner.isEmpty()) {
         ++probeGeneration_;
@@ -298,10 +323,14 @@ void PortalColorPicker::closeRequests() {
     }
 }
 
-void PortalColorPicker::end(Outcome outcome, int32_t colour) {
+void PortalColorPicker::end(Outcome outcome, int32_t colour, const PickFailure& failure) {
     const int tag = tag_;
     reset();
-    report(outcome, tag, colour);
+    report(outcome, tag, colour, failure);
+}
+
+void PortalColorPicker::fail(const PickFailure& failure) {
+    end(Outcome::Failed, 0, failure);
 }
 
 void PortalColorPicker::reset() {

@@ -56,7 +56,8 @@ private:
     void setAvailable(bool available);
     void watchOwner();
     void closeRequests();
-    void end(Outcome outcome, int32_t colour = 0);
+    void end(Outcome outcome, int32_t colour = 0, const PickFailure& failure = {});
+    void fail(const PickFailure& failure);
     void reset();
 
     QDBusConnection bus_;

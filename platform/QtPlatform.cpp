@@ -34,6 +34,14 @@ DisplayMetrics QtPlatform::screen() const {
     return metrics;
 }
 
+std::vector<QRect> QtPlatform::screenAreas() const {
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.push_back(screen->geometry());
+    }
+    return areas;
+}
+
 DeviceDepth QtPlatform::deviceDepth() const {
     DeviceDepth depth;
     if (QScreen* screen = primaryScreen()) {

@@ -10,6 +10,7 @@
 class QtPlatform : public Platform {
 public:
     DisplayMetrics screen() const override;
+    std::vector<QRect> screenAreas() const override;
     DeviceDepth deviceDepth() const override;
     bool canKeepAbove() const override { return false; }
     bool canReportPlace() const override { return false; }
@@ -19,6 +20,7 @@ public:
     void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) override;
     void keepNormal(QWidget* window) override;
     void activate(QWidget* window, const ActivationRequest& request) override;
+    void askCentred(QWidget*) override {}
     bool clipboardClear() override;
     bool clipboardSetText(const QString& text) override;
     bool clipboardPutPalette(const QImage& picture) override;

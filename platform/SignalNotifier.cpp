@@ -30,7 +30,21 @@ extern "C" void forwardSignal(int number) {
     errno = saved;
 }
 
+extern "C" void endAtOnce(int) {
+    ::_exit(0);
+}
+
 } // namespace
+
+void endAtOnceOnSignals(std::initializer_list<int> numbers) {
+    struct sigaction action {};
+    action.sa_handler = endAtOnce;
+    sigemptyset(&action.sa_mask);
+    for (const int number : numbers) {
+        ::sigaction(number, &action, nullptr);
+    }
+    ::signal(SIGPIPE, SIG_IGN);
+}
 
 SignalNotifier::SignalNotifier(std::initializer_list<int> numbers, QObject* parent)
     : QObject(parent) {

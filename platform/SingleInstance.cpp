@@ -28,7 +28,15 @@ namespace {
 
 // Anything longer is no request of ours.
 constexpr qsizetype kReadLimit = ActivationRequest::kLongestMessage;
-constexpr int kIdleLimitMs = 1000;
+// A later launch sends its line as it connects; one that has not is dropped.
+constexpr int kIdleLimitMs = 250;
+// Held at once; any more wait in the listen backlog, so a flood of connections can never take
+// the descriptors the settings need.
+constexpr int kMaxConnections = 8;
+// After accept failed for want of descriptors or memory: the pending connections wait.
+constexpr int kAcceptPauseMs = 200;
+// Names a record of the runtime folder may have, for when one is taken by something else.
+constexpr int kRecordNames = 8;
 // A primary may hold the lock a moment before it listens.
 constexpr std::chrono::milliseconds kConnectPatience{2000};
 constexpr std::chrono::milliseconds kRetryPause{20};
@@ -140,12 +148,30 @@ int openOwnCacheFolder() {
     return fd.release();
 }
 
+// The record of the runtime folder in the user's cache folder: a plain file of the user's own,
+// under the first of its names that is not taken by something else (a link, a folder, a FIFO),
+// so that every launch reads the same one.
+int openRecord(int cache, const QByteArray& name) {
+    for (int attempt = 0; attempt < kRecordNames; ++attempt) {
+        const QByteArray candidate = attempt == 0 ? name : name + '.' + QByteArray::number(attempt);
+        UniqueFd record(::openat(cache, candidate.constData(),
+                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        struct stat status {};
+        if (record.get() >= 0 && ::fstat(record.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == geteuid() && status.st_nlink == 1) {
+            return record.release();
+        }
+    }
+    return -1;
+}
+
 // Someone else took our name in the shared temporary folder: a folder of ours with an
 // unguessable name stands in for it. Its name is kept in the user's cache folder, one record
-// per host, and chosen under a lock there, so every launch of this user finds the same one.
+// per host, and chosen under a lock on that folder, so every launch of this user finds the same
+// one.
 int openRecordedDirectory(QByteArray& path) {
     const UniqueFd cache(openOwnCacheFolder());
-    if (cache.get() < 0) {
+    if (cache.get() < 0 || !lockWithin(cache.get(), kConnectPatience)) {
         return -1;
     }
     char host[256] = {};
@@ -154,12 +180,8 @@ int openRecordedDirectory(QByteArray& path) {
     }
     QByteArray recordName = "runtime-" + QByteArray(host).toPercentEncoding();
     recordName.replace('%', '_');
-    const UniqueFd record(::openat(cache.get(), recordName.constData(),
-                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    struct stat status {};
-    if (record.get() < 0 || ::fstat(record.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_uid != geteuid() || status.st_nlink != 1 ||
-        !lockWithin(record.get(), kConnectPatience)) {
+    const UniqueFd record(openRecord(cache.get(), recordName));
+    if (record.get() < 0) {
         return -1;
     }
     char buffer[PATH_MAX];
@@ -220,9 +242,10 @@ bool sendRequest(const QByteArray& socketPath, const std::string& message) {
 // Reads one request from a peer without ever blocking the event thread.
 class Connection : public QObject {
 public:
-    Connection(int fd, QObject* parent, std::function<void(const ActivationRequest&)> onRequest)
+    Connection(int fd, QObject* parent, std::function<void(const ActivationRequest&)> onRequest,
+               std::function<void()> onClosed)
         : QObject(parent), fd_(fd), onRequest_(std::move(onRequest)),
-          notifier_(fd, QSocketNotifier::Read) {
+          onClosed_(std::move(onClosed)), notifier_(fd, QSocketNotifier::Read) {
         connect(&notifier_, &QSocketNotifier::activated, this, &Connection::readAvailable);
         idle_.setSingleShot(true);
         connect(&idle_, &QTimer::timeout, this, &Connection::finish);
@@ -264,14 +287,19 @@ private:
 
     // Closes at once so the peer sees the end without waiting for the deferred delete.
     void finish() {
+        if (fd_.get() < 0) {
+            return;
+        }
         notifier_.setEnabled(false);
         idle_.stop();
         fd_.reset();
         deleteLater();
+        onClosed_();
     }
 
     UniqueFd fd_;
     std::function<void(const ActivationRequest&)> onRequest_;
+    std::function<void()> onClosed_;
     QSocketNotifier notifier_;
     QTimer idle_;
     QByteArray received_;
@@ -370,14 +398,24 @@ void SingleInstance::listen(const QByteArray& socketPath) {
     listenFd_ = fd.release();
     listenNotifier_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
     connect(listenNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptPending);
+    acceptPause_ = new QTimer(this);
+    acceptPause_->setSingleShot(true);
+    acceptPause_->setInterval(kAcceptPauseMs);
+    connect(acceptPause_, &QTimer::timeout, this, &SingleInstance::resumeAccepting);
 }
 
 void SingleInstance::acceptPending() {
-    for (;;) {
+    while (connections_ < kMaxConnections) {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors or memory: the notifier would fire again at once, so the
+                // pending connections wait while the process lets some go.
+                listenNotifier_->setEnabled(false);
+                acceptPause_->start();
             }
             return;
         }
@@ -390,10 +428,22 @@ void SingleInstance::acceptPending() {
         }
         watchConnection(fd);
     }
+    // The rest wait in the backlog until a connection held now is done.
+    listenNotifier_->setEnabled(false);
+}
+
+void SingleInstance::resumeAccepting() {
+    if (connections_ < kMaxConnections && !acceptPause_->isActive()) {
+        listenNotifier_->setEnabled(true);
+    }
 }
 
 void SingleInstance::watchConnection(int fd) {
-    new Connection(fd, this, [this](const ActivationRequest& request) {
-        Q_EMIT activationRequested(request);
-    });
+    ++connections_;
+    new Connection(
+        fd, this, [this](const ActivationRequest& request) { Q_EMIT activationRequested(request); },
+        [this] {
+            --connections_;
+            resumeAccepting();
+        });
 }

@@ -8,12 +8,14 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 class QtArguments;
 
 // One running instance per user and name. The primary holds an flock on "<name>.lock"
 // in the user's private runtime directory for its whole life and listens on the Unix
 // socket "<name>.socket" beside it; later launches send it one activation request, with the
-// token their launcher gave them (ActivationRequest).
+// token their launcher gave them (ActivationRequest). It holds a few connections at once, each
+// for a moment only, so no flood of them can take the process's descriptors or its time.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -53,10 +55,14 @@ private:
     SingleInstance() = default;
     void listen(const QByteArray& socketPath);
     void acceptPending();
+    void resumeAccepting();
     void watchConnection(int fd);
 
     int lockFd_ = -1;
     int listenFd_ = -1;
     QByteArray socketPath_;
     QSocketNotifier* listenNotifier_ = nullptr;
+    QTimer* acceptPause_ = nullptr;
+    // Connections held now, each until its line or its time limit.
+    int connections_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -29,8 +30,12 @@ constexpr uint32_t kSpaceKeysym = 0x20;
 constexpr int kLargeStep = 10;
 // How far the loupe keeps from the pointer, in physical pixels: clear of the pixels it shows.
 constexpr int kLoupeOffset = 24;
-// Motion is drawn at most this often.
-constexpr int kLoupeIntervalMs = 16;
+// The loupe follows motion at most as often as the display shows a frame.
+qint64 loupeFrameNanoseconds() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double hz = screen ? screen->refreshRate() : 0;
+    return qint64(std::llround(1e9 / (hz >= 20 && hz <= 500 ? hz : 60)));
+}
 
 } // namespace
 
@@ -39,7 +44,7 @@ X11ScreenPicker::X11ScreenPicker(QObject* parent)
     grabTimer_.setSingleShot(true);
     connect(&grabTimer_, &QTimer::timeout, this, &X11ScreenPicker::grab);
     loupeTimer_.setSingleShot(true);
-    loupeTimer_.setInterval(kLoupeIntervalMs);
+    loupeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&loupeTimer_, &QTimer::timeout, this, &X11ScreenPicker::updateLoupe);
     restTimer_.setSingleShot(true);
     restTimer_.setInterval(kRestMs);
@@ -179,8 +184,16 @@ bool X11ScreenPicker::handleEvent(const void* message) {
             return false;
         }
         pointer_ = QPoint(motion->root_x, motion->root_y);
+        // At once when a frame's time has passed since the loupe was last drawn; else the
+        // motions inside the frame are drawn together when it ends.
         if (!loupeTimer_.isActive()) {
-            loupeTimer_.start();
+            const qint64 left =
+                loupeDrawn_.isValid() ? loupeFrameNanoseconds() - loupeDrawn_.nsecsElapsed() : 0;
+            if (left <= 0) {
+                updateLoupe();
+            } else {
+                loupeTimer_.start(int((left + 999'999) / 1'000'000));
+            }
         }
         restTimer_.start();
         return true;
@@ -291,6 +304,7 @@ void X11ScreenPicker::updateLoupe() {
     if (!grabbed_) {
         return;
     }
+    loupeDrawn_.start();
     constexpr int kHalf = PickerLoupe::kSpan / 2;
     const QRect wanted(pointer_ - QPoint(kHalf, kHalf),
                        QSize(PickerLoupe::kSpan, PickerLoupe::kSpan));

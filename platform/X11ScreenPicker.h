@@ -3,6 +3,7 @@
 #include "platform/ScreenPicker.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<PickerLoupe> loupe_;
     QTimer grabTimer_;
     QTimer loupeTimer_;
+    QElapsedTimer loupeDrawn_;
     QTimer restTimer_;
     enum class Key : uint8_t { None, Escape, Left, Right, Up, Down, Take };
     // The picker's keys by keycode, as the keyboard maps them.

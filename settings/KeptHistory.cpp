@@ -79,6 +79,8 @@ bool KeptHistory::write(const std::vector<std::string>& entries) const {
         !isOwnPlainFile(info)) {
         return false;
     }
+    // What a writer killed before it placed its file left behind goes first.
+    removeLeftovers(folder.get(), name);
     return !writeWholeFile(folder.get(), name, text, 0600, Placing::Replace);
 }
 

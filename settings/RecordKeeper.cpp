@@ -59,7 +59,8 @@ bool RecordKeeper::write() {
     if (closed_ || file_.empty()) {
         return false;
     }
-    if (!WriteIni(file_, captured_)) {
+    lastWrite_ = WriteIni(file_, captured_);
+    if (!lastWrite_) {
         return false;
     }
     onDisk_ = captured_;

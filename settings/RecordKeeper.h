@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/IniFile.h"
 #include "settings/IniRecord.h"
 
 #include <filesystem>
@@ -25,12 +26,16 @@ public:
     // form (a 1 where a capture puts 255). Nothing is written until a capture differs.
     void markSaved();
 
-    // Writes the captured record unless the file already holds it. False when a write failed.
+    // Writes the captured record unless the file already holds it. False when a write failed
+    // or was refused; lastWrite says which.
     bool save();
     // Writes the captured record whatever the file holds.
     bool write();
     // The shutdown's write; afterwards nothing is written, at exit or otherwise.
     bool close();
+
+    // The outcome of the last write tried; Written before any.
+    const IniWriteResult& lastWrite() const { return lastWrite_; }
 
     // What the exit does, for a toolkit that ends the process without running exit handlers:
     // the live keeper's captured record is written unless the file already holds it.
@@ -40,5 +45,6 @@ private:
     std::filesystem::path file_;
     IniRecord captured_;
     IniRecord onDisk_;
+    IniWriteResult lastWrite_{IniWriteResult::Outcome::Written, {}};
     bool closed_ = false;
 };

@@ -5,33 +5,119 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
+// The kernel's own limit on the links one path may pass through.
+constexpr int kMaxLinks = 40;
 constexpr int kNameAttempts = 16;
+constexpr std::size_t kTemporarySuffix = 8;
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+UniqueFd duplicate(int fd) {
+    return UniqueFd(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+}
+
+// Refusals leave EPERM in errno, failures to reach a folder what the system said.
+UniqueFd refused() {
+    errno = EPERM;
+    return UniqueFd();
+}
+
+UniqueFd checked(UniqueFd folder) {
+    struct stat info {};
+    if (!folder.valid() || ::fstat(folder.get(), &info) != 0) {
+        return UniqueFd();
+    }
+    return isSafeFolder(info) ? std::move(folder) : refused();
+}
+
+UniqueFd walk(UniqueFd from, const std::string& path, int& links);
+
+// One component further from a safe folder: a safe folder, or a link of root's or the user's
+// whose target is walked by the same rules. In a sticky folder anyone may have made a link.
+UniqueFd step(const UniqueFd& folder, const std::string& name, int& links) {
+    UniqueFd next(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!next.valid() || ::fstat(next.get(), &info) != 0) {
+        return UniqueFd();
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return isSafeFolder(info) ? std::move(next) : refused();
+    }
+    if (!S_ISLNK(info.st_mode)) {
+        errno = ENOTDIR;
+        return UniqueFd();
+    }
+    if ((info.st_uid != ::geteuid() && info.st_uid != 0) || ++links > kMaxLinks) {
+        return refused();
+    }
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlinkat(next.get(), "", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return UniqueFd();
+    }
+    return walk(duplicate(folder.get()), std::string(buffer, std::size_t(length)), links);
+}
+
+// Path walked from the safe folder from, or from the root when it is absolute; ".." is a step
+// like any other, so the parent is checked too.
+UniqueFd walk(UniqueFd from, const std::string& path, int& links) {
+    UniqueFd current = path.starts_with('/')
+                           ? checked(UniqueFd(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)))
+                           : std::move(from);
+    std::size_t start = 0;
+    while (current.valid() && start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string name = path.substr(start, end - start);
+        start = end + 1;
+        if (!name.empty() && name != ".") {
+            current = step(current, name, links);
+        }
+    }
+    return current;
+}
+
 // Unique, not secret: the folder is the user's alone or sticky, and a name already taken is
 // refused by the create or the link and tried again.
 std::string temporaryName(const std::string& name) {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::atomic<uint64_t> counter{0};
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     uint64_t mix = (uint64_t(::getpid()) << 40) ^ uint64_t(now) ^
                    (counter.fetch_add(1) + 1) * 0x9E3779B97F4A7C15u;
     std::string temp = "." + name + ".";
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < kTemporarySuffix; ++i) {
         mix = (mix ^ (mix >> 31)) * 0xBF58476D1CE4E5B9u;
         temp += kLetters[(mix >> 32) % (sizeof kLetters - 1)];
     }
     return temp;
+}
+
+bool isTemporaryNameOf(std::string_view entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + kTemporarySuffix || !entry.starts_with(prefix)) {
+        return false;
+    }
+    for (const char letter : entry.substr(prefix.size())) {
+        if (std::string_view(kLetters).find(letter) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -51,10 +137,11 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
-// The umask may have taken the user's own access.
+// The new file is held under an flock until it has its name, so that removeLeftovers in
+// another process leaves it alone; the umask may have taken the user's own access.
 bool fillAndFlush(int fd, std::string_view text) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0) {
         return false;
     }
     const mode_t mode = (info.st_mode & 07777) | S_IRUSR | S_IWUSR;
@@ -62,8 +149,9 @@ bool fillAndFlush(int fd, std::string_view text) {
            ::fsync(fd) == 0;
 }
 
-// Moves temp to name only while name is free; a link and an unlink only where the file system
-// cannot rename so.
+// Moves temp to name only while name is free. Renamed, the file never has two names, which
+// would make it no plain file of the user's own; a link and an unlink only where the file
+// system cannot rename so.
 bool placeNew(int folder, const std::string& temp, const std::string& name) {
     if (::renameat2(folder, temp.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
@@ -145,13 +233,17 @@ std::error_code writeNamed(int folder, const std::string& name, std::string_view
         if (!fd.valid()) {
             return lastError();
         }
-        // close() can be the first to report a failed write-back, so its result counts.
-        if (!fillAndFlush(fd.get(), text) || ::close(fd.release()) != 0) {
+        if (!fillAndFlush(fd.get(), text)) {
             const std::error_code error = lastError();
             ::unlinkat(folder, temp.c_str(), 0);
             return error;
         }
-        return place(folder, temp, name, placing);
+        const std::error_code error = place(folder, temp, name, placing);
+        // close() can be the first to report a failed write-back, so its result counts.
+        if (::close(fd.release()) != 0 && !error) {
+            return lastError();
+        }
+        return error;
     }
     return std::make_error_code(std::errc::file_exists);
 }
@@ -183,12 +275,27 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
 }
 
 UniqueFd openSafeFolder(int at, const std::string& folder) {
-    UniqueFd fd(::openat(at, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !isSafeFolder(info)) {
+    UniqueFd start;
+    std::string path = folder;
+    if (!path.starts_with('/')) {
+        if (at == AT_FDCWD) {
+            // The working folder is reached from the root like any other.
+            std::vector<char> buffer(PATH_MAX);
+            if (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+                return UniqueFd();
+            }
+            path = std::string(buffer.data()) + "/" + path;
+        } else {
+            start = checked(duplicate(at));
+        }
+    }
+    int links = 0;
+    const UniqueFd found = walk(std::move(start), path, links);
+    if (!found.valid()) {
         return UniqueFd();
     }
-    return fd;
+    // The walk held it for its path only; whoever uses it reads, creates and flushes there.
+    return UniqueFd(::openat(found.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 std::optional<LinkTarget> followOwnLink(int folder, const std::string& name) {
@@ -235,6 +342,36 @@ std::error_code writeWholeFile(int folder, const std::string& name, std::string_
         error = lastError();
     }
     return error;
+}
+
+void removeLeftovers(int folder, const std::string& name) {
+    UniqueFd listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* entries = listing.valid() ? ::fdopendir(listing.get()) : nullptr;
+    if (!entries) {
+        return;
+    }
+    listing.release();
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (isTemporaryNameOf(entry->d_name, name)) {
+            found.emplace_back(entry->d_name);
+        }
+    }
+    ::closedir(entries);
+    for (const std::string& leftover : found) {
+        const UniqueFd fd(::openat(folder, leftover.c_str(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat held {};
+        struct stat named {};
+        // A live writer holds its new file locked until it is placed.
+        if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || !isOwnPlainFile(held) ||
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+            ::fstatat(folder, leftover.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
+            continue;
+        }
+        ::unlinkat(folder, leftover.c_str(), 0);
+    }
 }
 
 OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit) {

@@ -13,9 +13,9 @@
 
 // The rules every settings file of the user's is kept by: only a plain file of the user's own
 // with a single name is read or written, in a folder that nobody but the user and root can
-// change (or a sticky one); a symlink the user made is followed once when its target passes the
-// same checks. Each check is made on a descriptor that is then used, so nothing can be swapped
-// in between check and use.
+// change (or a sticky one), reached through such folders only; a symlink the user made is
+// followed once when its target passes the same checks. Each check is made on a descriptor that
+// is then used, so nothing can be swapped in between check and use.
 
 // Whoever can write a folder can put any file, link or hard link under our name in it. Root
 // and the user are trusted; a sticky folder keeps others from replacing what we made there.
@@ -30,7 +30,10 @@ bool isPlainName(const std::string& name);
 // The folder part of a path ("." when there is none) and its last component.
 std::pair<std::string, std::string> splitPath(const std::string& path);
 
-// The folder, opened relative to at, when it is safe; invalid otherwise.
+// The folder, reached from at (from the root for an absolute path, from the working folder for
+// AT_FDCWD), when every folder on the way is safe and every link on the way is root's or the
+// user's, as sudo and ssh check their paths: whoever could change a folder on the way could
+// send the rest of the path anywhere. Invalid otherwise.
 UniqueFd openSafeFolder(int at, const std::string& folder);
 
 // Where a link's target lies: its safe folder and its name there.
@@ -59,9 +62,13 @@ enum class Placing {
 // new one at every moment, also across a crash. The file is made with mode (less the umask),
 // and the user may always read and write it. A crash can leave the new file beside the old one
 // as .<name>.XXXXXXXX, whole where the file system can name a file once it is complete, else
-// maybe part-written.
+// maybe part-written; removeLeftovers removes those.
 std::error_code writeWholeFile(int folder, const std::string& name, std::string_view text,
                                mode_t mode, Placing placing);
+
+// Removes the new files that writers of name killed before they placed them, each a plain file
+// of the user's own that no live writer still holds.
+void removeLeftovers(int folder, const std::string& name);
 
 // A file read whole, at most limit bytes of it.
 struct OwnFileRead {

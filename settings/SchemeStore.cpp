@@ -178,6 +178,8 @@ std::error_code SchemeStore::save(std::string_view name, std::string_view text,
             return std::make_error_code(std::errc::operation_not_permitted);
         }
     }
+    // What a writer killed before it placed its file left behind goes first.
+    removeLeftovers(folder.get(), file);
     return writeWholeFile(folder.get(), file, text, 0600,
                           replace ? Placing::Replace : Placing::NewOnly);
 }

@@ -2,6 +2,7 @@
 
 #include "colour/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,6 +57,36 @@ Options applySettings(IniRecord& record, const ScreenMetrics& screen) {
         record.WinTop = twipsField(screen.heightTwips - kClampPixelsY * screen.twipsPerPixelY);
     }
     return options;
+}
+
+void keepTitleBarOnScreen(IniRecord& record, const ScreenMetrics& screen,
+                          std::span<const PixelRect> screens, int windowWidth) {
+    // Where start-up puts the window, in the same rounding.
+    const int x = int(std::nearbyint(record.WinLeft / screen.twipsPerPixelX));
+    const int y = int(std::nearbyint(record.WinTop / screen.twipsPerPixelY));
+    const auto touches = [&](const PixelRect& area) {
+        return x < area.x + area.width && x + windowWidth > area.x && y < area.y + area.height &&
+               y + kTitleBarPixels > area.y;
+    };
+    if (screens.empty() || std::any_of(screens.begin(), screens.end(), touches)) {
+        return;
+    }
+    std::optional<PixelPoint> nearest;
+    int64_t nearestDistance = 0;
+    for (const PixelRect& area : screens) {
+        const int right = area.x + std::max(0, area.width - windowWidth);
+        const int bottom = area.y + std::max(0, area.height - kTitleBarPixels);
+        const PixelPoint inside{std::clamp(x, area.x, right), std::clamp(y, area.y, bottom)};
+        const int64_t dx = inside.x - x;
+        const int64_t dy = inside.y - y;
+        const int64_t distance = dx * dx + dy * dy;
+        if (!nearest || distance < nearestDistance) {
+            nearest = inside;
+            nearestDistance = distance;
+        }
+    }
+    record.WinLeft = twipsField(nearest->x * screen.twipsPerPixelX);
+    record.WinTop = twipsField(nearest->y * screen.twipsPerPixelY);
 }
 
 void captureSettings(IniRecord& record, const Options& options,

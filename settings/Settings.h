@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The four popup-menu options; tagCase is the index of the checked MnuTOption item, 0..2.
 struct Options {
@@ -27,6 +28,26 @@ struct PixelPoint {
 
 // Start-up: the default rule, the check marks and the clamps of the saved position.
 Options applySettings(IniRecord& record, const ScreenMetrics& screen);
+
+// A screen's area in pixels, where the window's outer place is given too.
+struct PixelRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The band along the top of the window's outer frame that is taken for its title bar: the
+// window manager's own is not known before the window is shown, and few are lower.
+constexpr int kTitleBarPixels = 20;
+
+// Start-up, after applySettings: a place where not one pixel of the window's title bar would
+// be on any screen, so that the user could not take hold of the window, moves to the nearest
+// place where the whole title bar is on a screen (only its left part when the window is wider
+// than the screen). Any other place, also one partly left of or above the screens, is left as
+// it is to the twip. windowWidth is the window's outer width in pixels; no screens, no change.
+void keepTitleBarOnScreen(IniRecord& record, const ScreenMetrics& screen,
+                          std::span<const PixelRect> screens, int windowWidth);
 
 // The four options into their fields: 255 for on, 0 for off; the position is left as it is.
 void captureOptions(IniRecord& record, const Options& options);

@@ -94,9 +94,15 @@ Contents load(const Place& place) {
     return {State::Read, std::move(text)};
 }
 
-// The file holds the old text or the new one at every moment, also across a crash.
+// The file holds the old text or the new one at every moment, also across a crash; what a
+// writer killed earlier left beside it goes once a write succeeds.
 bool replaceWhole(const Place& place, std::string_view text) {
-    return !writeWholeFile(place.folder.get(), place.name, text, 0600, Placing::Replace);
+    const int folder = place.folder.get();
+    if (writeWholeFile(folder, place.name, text, 0600, Placing::Replace)) {
+        return false;
+    }
+    removeLeftovers(folder, place.name);
+    return true;
 }
 
 } // namespace

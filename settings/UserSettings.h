@@ -13,17 +13,17 @@
 //
 // The file is kept by color.ini's rules (settings/SafeFile.h): only a plain file of the user's
 // own with a single name, in a folder nobody but the user and root can change or a sticky
-// one, or the target of the user's own link that passes the same checks. Anything else reads
+// one, reached through such folders only, or the target of the user's own link that passes
+// the same checks. Anything else reads
 // as defaults and is never written; nothing is ever created through a link.
 //
 // A write replaces the file whole or not at all: a new file (mode 0600) in the same folder,
 // flushed to disk, renamed over the old one, the folder flushed, so it needs a folder it may
-// write. Where the file system can, the new file is named only once complete, and a crash
-// between that and the rename can leave it whole as .tintwell.conf.XXXXXXXX; elsewhere a crash
-// while writing can leave it part-written under that name. Lines and sections the write does not
-// understand are kept. A file larger than kMaxFileSize, or one the user may not read, reads as
-// defaults, and a write leaves it as it is and fails: its bytes were never seen, so a rewrite
-// could only drop them. A write whose result would be larger than that fails as well.
+// write (settings/SafeFile.h, writeWholeFile). A crash can leave the new file beside the old
+// one as .tintwell.conf.XXXXXXXX; the next write that succeeds removes it. Lines and sections
+// the write does not understand are kept. A file larger than kMaxFileSize, or one the user may not
+// read, reads as defaults, and a write leaves it as it is and fails: its bytes were never seen, so
+// a rewrite could only drop them. A write whose result would be larger than that fails as well.
 class UserSettings {
 public:
     static constexpr std::size_t kMaxFileSize = 64 * 1024;

@@ -382,6 +382,21 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>tintwell: %1 に設定を保存できません: %2</source>
+        <translation>tintwell: cannot save the settings in %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwell: %1 に設定を保存できません</source>
+        <translation>tintwell: cannot save the settings in %1</translation>
+    </message>
+    <message>
+        <source>設定を保存できません。次の変更のときにもう一度保存します。</source>
+        <translation>The settings could not be saved. Tintwell tries again at the next change.</translation>
+    </message>
+</context>
+<context>
     <name>RoleGroupAccessible</name>
     <message>
         <source>文字の役割</source>
@@ -1326,6 +1341,34 @@ Help: “Help” in the menu</translation>
     <message>
         <source>配色を検査…</source>
         <translation>Check colours…</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルに色を取る機能がありません。</source>
+        <translation>The desktop&apos;s portal cannot pick colours.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが答えませんでした。</source>
+        <translation>The desktop&apos;s portal did not answer.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルのエラー: %1</source>
+        <translation>The desktop&apos;s portal reported: %1</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが失敗を返しました。</source>
+        <translation>The desktop&apos;s portal reported a failure.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルの答えに色がありませんでした。</source>
+        <translation>The desktop&apos;s portal answered without a colour.</translation>
+    </message>
+    <message>
+        <source>デスクトップのポータルが途中で終わりました。</source>
+        <translation>The desktop&apos;s portal quit during the pick.</translation>
+    </message>
+    <message>
+        <source>画面から色を取れませんでした。</source>
+        <translation>Could not take a colour from the screen.</translation>
     </message>
     <message>
         <source>ページを書き出す…</source>

@@ -40,6 +40,9 @@ TEST_F(About, SplashIsCentredAndCopiesTheDesktopBeneathIt) {
     build(15, Road::Splash);
     EXPECT_EQ(about->pos(), QPoint(372, 284));
     EXPECT_EQ(about->size(), QSize(280, 200));
+    // Shown, and only then, the desktop is asked to centre it where it places windows itself.
+    const std::vector<std::pair<QWidget*, bool>> asked{{about, true}};
+    EXPECT_EQ(platform.askedCentred, asked);
     ASSERT_EQ(platform.desktopCopies.size(), 1u);
     EXPECT_EQ(platform.desktopCopies[0], QRect(372, 284, 280, 200));
     EXPECT_EQ(picture().pixel(5, 5), 0xFF885522u);

@@ -2,13 +2,16 @@
 
 #include "settings/IniRecord.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -156,6 +159,60 @@ TEST_F(Saving, TheShutdownRunsOnceHoweverTheEndComes) {
     main->close();
     EXPECT_EQ(statuses, std::vector<int>{0});
     EXPECT_EQ(inFile(), (Bytes{0x00, 0x08, 0xdc, 0x05, 0xb8, 0x0b, 0xff, 0x00, 0xff, 0x00}));
+}
+
+// The folder of color.ini removed while the program runs: the first change that cannot be
+// written says so in a passing note over the window, with one line on standard error; later
+// changes say nothing more until one is written again, and each is tried.
+TEST_F(Saving, ALostChangeIsToldOnceAndTriedAgainAtTheNext) {
+    build(Road::NoSplash, kAt200x100);
+    const auto note = [&] {
+        return main->findChild<QLabel*>(QStringLiteral("TransientNote"));
+    };
+    ASSERT_EQ(note(), nullptr) << "the note is made only when wanted";
+    const QString path = folder.path();
+    ASSERT_TRUE(QDir(path).removeRecursively());
+
+    controlsOf(*main).MnuChild->trigger();
+    QTRY_VERIFY(note() && note()->isVisible());
+    EXPECT_FALSE(note()->text().isEmpty());
+    EXPECT_TRUE(main->frameGeometry().contains(note()->geometry().topLeft()))
+        << "the note is not over the window";
+    // As if its time were up.
+    note()->hide();
+
+    controlsOf(*main).MnuChild->trigger();
+    QTest::qWait(50);
+    EXPECT_FALSE(note()->isVisible()) << "told twice";
+
+    // The folder is back: the next change goes in, and a later loss is told again.
+    ASSERT_TRUE(QDir().mkpath(path));
+    controlsOf(*main).MnuFront->trigger();
+    QTRY_COMPARE(inFile(), (Bytes{0x00, 0x08, 0xdc, 0x05, 0xb8, 0x0b, 0xff, 0x00, 0x00, 0xff}));
+    EXPECT_FALSE(note()->isVisible());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    controlsOf(*main).MnuFront->trigger();
+    QTRY_VERIFY(note()->isVisible());
+}
+
+// A read-only color.ini is the user's choice: nothing is said, nothing written.
+TEST_F(Saving, AReadOnlyFileIsKeptWithoutANote) {
+    build(Road::NoSplash, kAt200x100);
+    ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
+    controlsOf(*main).MnuChild->trigger();
+    QTest::qWait(50);
+    program->end();
+    EXPECT_EQ(inFile(), kAt200x100);
+    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("TransientNote")), nullptr);
+}
+
+// A place from which the window's title bar would be off the screen is not where it opens;
+// one partly off the screen is, to the twip.
+TEST_F(Saving, AWindowOutOfReachOpensWithinReach) {
+    build(Road::NoSplash, {0x00, 0x08, 0xd0, 0x8a, 0xd0, 0x8a, 0xff, 0x00, 0x00, 0x00});
+    EXPECT_EQ(main->pos(), QPoint(0, 0));
+    program->end();
+    EXPECT_EQ(inFile(), (Bytes{0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00}));
 }
 
 } // namespace

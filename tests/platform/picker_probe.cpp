@@ -8,8 +8,9 @@
 //   cancel     abandons the running pick; prints "cancel"
 //   quit
 // Prints "ready WINDOW" once the window shows, "available yes|no" at start and at each change,
-// "picked TAG RRGGBB", "cancelled TAG", "failed TAG" for the outcomes, and "loupe shown
-// WINDOW" / "loupe hidden" as the picker's loupe comes and goes.
+// "picked TAG RRGGBB", "cancelled TAG", "failed TAG CAUSE[ DETAIL]" for the outcomes (CAUSE one
+// of other, noportal, noanswer, error, refused, badanswer, portalleft; DETAIL the portal's
+// words), and "loupe shown WINDOW" / "loupe hidden" as the picker's loupe comes and goes.
 #include "platform/DesktopScreenPicker.h"
 #include "platform/PortalColorPicker.h"
 #include "platform/X11ScreenPicker.h"
@@ -37,6 +38,16 @@ void say(const std::string& line) {
 
 std::string hex(quintptr value) {
     return "0x" + QString::number(value, 16).toStdString();
+}
+
+std::string failureText(const PickFailure& failure) {
+    static const char* const kCauses[] = {"other",   "noportal",  "noanswer",  "error",
+                                          "refused", "badanswer", "portalleft"};
+    std::string text = kCauses[int(failure.cause)];
+    if (!failure.detail.isEmpty()) {
+        text += ' ' + failure.detail.toStdString();
+    }
+    return text;
 }
 
 std::string codeOf(int32_t colour) {
@@ -93,8 +104,9 @@ int main(int argc, char** argv) {
     });
     QObject::connect(picker, &ScreenPicker::cancelled, &app,
                      [](int tag) { say("cancelled " + std::to_string(tag)); });
-    QObject::connect(picker, &ScreenPicker::failed, &app,
-                     [](int tag) { say("failed " + std::to_string(tag)); });
+    QObject::connect(picker, &ScreenPicker::failed, &app, [](int tag, const PickFailure& failure) {
+        say("failed " + std::to_string(tag) + " " + failureText(failure));
+    });
     QObject::connect(picker, &ScreenPicker::pointed, &app, [](int tag, int32_t colour) {
         say("pointed " + std::to_string(tag) + " " + codeOf(colour));
     });

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,6 +25,7 @@
 #include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -40,7 +42,13 @@ constexpr uid_t kNobody = 65534;
 class Probe {
 public:
     explicit Probe(const QString& runtimeDirectory, qint64 startAt = 0,
-                   const QProcessEnvironment& environment = {}) {
+                   const QProcessEnvironment& environment = {}, rlim_t descriptorLimit = 0) {
+        if (descriptorLimit > 0) {
+            process_.setChildProcessModifier([descriptorLimit] {
+                const rlimit limit{descriptorLimit, descriptorLimit};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        }
         QProcessEnvironment env =
             environment.isEmpty() ? QProcessEnvironment::systemEnvironment() : environment;
         if (!runtimeDirectory.isEmpty()) {
@@ -368,6 +376,71 @@ int runAsNobody(const QByteArray& socketPath, bool bypassDirectory) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Descriptors the process holds now.
+int descriptorsOf(qint64 pid) {
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    return int(fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+// CPU time the process has used, user and system, in clock ticks.
+long long cpuTicksOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+// Many more connections than the primary may hold, none of which ever sends its line, from a
+// primary with few descriptors to spare: it holds a few at a time, drops each soon, never
+// spins on a failed accept, and a real request still gets through, during the flood and after.
+TEST_F(SingleInstanceTest, AFloodOfSilentConnectionsNeitherExhaustsNorBusiesThePrimary) {
+    constexpr int kFlood = 150;
+    constexpr rlim_t kDescriptorLimit = 64;
+    Probe primary(runtimeDirectory(), 0, {}, kDescriptorLimit);
+    ASSERT_EQ(primary.role(), "primary");
+    const qint64 pid = primary.process().processId();
+    // Whatever the probe opens as its event loop starts is open by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const int idle = descriptorsOf(pid);
+    ASSERT_GT(idle, 0);
+    ASSERT_LT(idle + 16, int(kDescriptorLimit));
+
+    std::vector<int> flood;
+    for (int i = 0; i < kFlood; ++i) {
+        const int fd = connectTo(socketPath());
+        ASSERT_GE(fd, 0) << "connection " << i;
+        flood.push_back(fd);
+    }
+    Probe during(runtimeDirectory());
+    EXPECT_EQ(during.role(), "secondary");
+
+    const long long ticksBefore = cpuTicksOf(pid);
+    int most = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        most = std::max(most, descriptorsOf(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const long long used = cpuTicksOf(pid) - ticksBefore;
+    std::cout << "descriptors: " << idle << " idle, at most " << most << " in the flood; CPU ticks "
+              << used << " in 2 s" << std::endl;
+    EXPECT_LE(most, idle + 8) << "connections held at once";
+    EXPECT_LT(used, ::sysconf(_SC_CLK_TCK)) << "CPU ticks used in 2 s of the flood";
+    // Every silent connection is let go, and the request queued behind them arrives.
+    for (const int fd : flood) {
+        EXPECT_TRUE(closedByPeer(fd));
+        ::close(fd);
+    }
+    EXPECT_TRUE(primary.waitForCount("activated", 1));
+    Probe after(runtimeDirectory());
+    EXPECT_EQ(after.role(), "secondary");
+    EXPECT_TRUE(primary.waitForCount("activated", 2));
+    EXPECT_EQ(primary.process().state(), QProcess::Running);
+}
+
 TEST_F(SingleInstanceTest, PeerOfAnotherUserIsRefused) {
     if (!isRoot()) {
         GTEST_SKIP() << "needs root to act as another user";
@@ -599,6 +672,89 @@ TEST_P(SquattedFallbackTest, APrivateFolderOfOurOwnTakesItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Squats, SquattedFallbackTest, testing::ValuesIn(kSquatCases),
                          [](const testing::TestParamInfo<SquatCase>& info) {
+                             return info.param.name;
+                         });
+
+// The record in the user's cache folder that names the folder standing in for the taken one,
+// spoiled by something that is no record (the user's own doing, or a crash of the file system):
+// the launches still agree on one folder of their own and stay guarded, and the thing in the
+// record's place is left as it is.
+struct BrokenRecordCase {
+    const char* name;
+    bool (*spoil)(const QString& record, const QString& base);
+};
+
+const BrokenRecordCase kBrokenRecordCases[] = {
+    {"LinkToAFileOfOurs",
+     [](const QString& record, const QString& base) {
+         QFile file(base + "/elsewhere");
+         return file.open(QIODevice::WriteOnly) && file.write("/nowhere\n") > 0 &&
+                QFile::link(base + "/elsewhere", record);
+     }},
+    {"DanglingLink",
+     [](const QString& record, const QString& base) {
+         return QFile::link(base + "/missing", record);
+     }},
+    {"Folder",
+     [](const QString& record, const QString&) {
+         return !makeDirectory(record, 0700).isEmpty();
+     }},
+    {"Fifo",
+     [](const QString& record, const QString&) {
+         return ::mkfifo(QFile::encodeName(record).constData(), 0600) == 0;
+     }},
+};
+
+void PrintTo(const BrokenRecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BrokenRecordTest : public testing::TestWithParam<BrokenRecordCase> {};
+
+TEST_P(BrokenRecordTest, TheLaunchesShareAFreshFolderAndStayGuarded) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString tmp = makeDirectory(base.path() + "/tmp", 01777);
+    QFile squat(tmp + "/tintwell-" + QString::number(::geteuid()));
+    ASSERT_TRUE(squat.open(QIODevice::WriteOnly));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("TINTWELL_RUNTIME_DIR");
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", tmp);
+    environment.insert("XDG_CACHE_HOME", base.path() + "/cache");
+    const QString cache =
+        makeDirectory(makeDirectory(base.path() + "/cache", 0700) + "/tintwell", 0700);
+    char host[256] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    QByteArray recordName = "runtime-" + QByteArray(host).toPercentEncoding();
+    recordName.replace('%', '_');
+    const QString record = cache + "/" + QString::fromLatin1(recordName);
+    ASSERT_TRUE(GetParam().spoil(record, base.path()));
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(record).constData(), &before), 0);
+
+    {
+        Probe primary(QString(), 0, environment);
+        ASSERT_EQ(primary.role(), "primary");
+        EXPECT_EQ(primary.count("unguarded"), 0) << "single instance is off";
+        Probe second(QString(), 0, environment);
+        EXPECT_EQ(second.role(), "secondary");
+        EXPECT_TRUE(primary.waitForCount("activated", 1));
+    }
+    Probe later(QString(), 0, environment);
+    EXPECT_EQ(later.role(), "primary");
+    EXPECT_EQ(later.count("unguarded"), 0);
+    EXPECT_EQ(QDir(tmp).entryList({"tintwell-*-*"}, QDir::Dirs).size(), 1)
+        << "the launches made more than one folder";
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(record).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BrokenRecordTest, testing::ValuesIn(kBrokenRecordCases),
+                         [](const testing::TestParamInfo<BrokenRecordCase>& info) {
                              return info.param.name;
                          });
 

@@ -79,6 +79,7 @@ public:
     void activate(QWidget* window, const ActivationRequest& request) override {
         real_->activate(window, request);
     }
+    void askCentred(QWidget* window) override { real_->askCentred(window); }
     bool clipboardClear() override { return real_->clipboardClear(); }
     bool clipboardSetText(const QString& text) override { return real_->clipboardSetText(text); }
     bool clipboardPutPalette(const QImage& picture) override {

@@ -115,8 +115,13 @@ TEST(IniFileFaults, ReadOnlyDirectoryAsAnUnprivilegedUser) {
                 message = "the folder's permissions do not bind this user";
                 return kChildSkip;
             }
-            message = failsCleanly(missing);
-            if (message.empty() && !WriteIni(writable, kRecord)) {
+            // A missing file reads as an empty one, and a read creates nothing.
+            IniRecord record{1, 2, 3, 4, 5, 6, 7, 8};
+            if (!ReadIni(missing, record) || !(record == IniRecord{})) {
+                message = "a missing file in a read-only folder did not read as defaults";
+            } else if (WriteIni(missing, kRecord)) {
+                message = "WriteIni created a file in a read-only folder";
+            } else if (!WriteIni(writable, kRecord)) {
                 message = "an existing writable file in a read-only folder was not written";
             }
             return message.empty() ? 0 : 1;
@@ -163,6 +168,8 @@ TEST(IniFileFaults, FullFileSystem) {
 
             if (WriteIni(fresh, kRecord)) {
                 message = "WriteIni on a new file reported success";
+            } else if (std::filesystem::exists(fresh)) {
+                message = "a new file shorter than its record was left";
             } else if (WriteIni(empty, kRecord)) {
                 message = "WriteIni on an empty file reported success";
             } else if (readBytes(empty) != Bytes{}) {
@@ -205,7 +212,10 @@ const LocationCase kLocationCases[] = {
      Place::Config},
     {"writable file in a read-only folder", false, 0555, Owner::Root, 0666, Owner::User, true, true,
      Place::Beside},
+    // Read where it is and kept as it is: the user made it read-only.
     {"read-only file in a read-only folder", false, 0555, Owner::Root, 0444, Owner::User, true,
+     true, Place::Beside},
+    {"unreadable file in a read-only folder", false, 0555, Owner::Root, 0200, Owner::User, true,
      true, Place::Config},
     {"missing config folder is created", false, 0555, Owner::Root, std::nullopt, Owner::User, false,
      true, Place::Config},
@@ -251,11 +261,13 @@ TEST(SettingsFilePath, ChoosesWhereTheUserCanKeepTheFile) {
         }
         ASSERT_EQ(::chown(program.c_str(), uidOf(c.programOwner), uidOf(c.programOwner)), 0);
         ::chmod(program.c_str(), c.programMode);
+        // Every folder on the way is the user's or root's, or no settings file is kept.
         if (c.configDirExists) {
             std::filesystem::create_directory(config);
-            ::chmod(config.c_str(), c.configDirWritable ? 0777 : 0555);
+            ASSERT_EQ(::chown(config.c_str(), user, user), 0);
+            ::chmod(config.c_str(), c.configDirWritable ? 0755 : 0555);
         } else {
-            ::chmod(dir.path().c_str(), 0777);
+            ASSERT_EQ(::chown(dir.path().c_str(), user, user), 0);
         }
 
         const auto beside = program / "color.ini";

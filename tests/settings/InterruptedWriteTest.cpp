@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <sys/wait.h>
@@ -16,15 +17,36 @@ namespace {
 constexpr int kKills = 200;
 constexpr int kMaxDelayMicroseconds = 20000;
 
-TEST(InterruptedWrite, KilledWriterLeavesARecordAndTheTail) {
+std::mt19937 seededRandom() {
     const char* seedText = std::getenv("TINTWELL_KILL_SEED");
     const auto seed = seedText != nullptr
                           ? static_cast<uint32_t>(std::strtoul(seedText, nullptr, 10))
                           : std::random_device{}();
     std::cout << "kill seed " << seed << " (set TINTWELL_KILL_SEED to repeat)" << std::endl;
-    RecordProperty("kill_seed", std::to_string(seed));
-    std::mt19937 random(seed);
+    testing::Test::RecordProperty("kill_seed", std::to_string(seed));
+    return std::mt19937(seed);
+}
+
+// Starts the write loop on file with its arguments, kills it after a random delay and returns
+// its wait status.
+int killWriterAfterAWhile(const std::filesystem::path& file, const char* mode,
+                          std::mt19937& random) {
     std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl(TINTWELL_WRITE_LOOP, TINTWELL_WRITE_LOOP, file.c_str(), mode,
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::usleep(static_cast<useconds_t>(delay(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(InterruptedWrite, KilledWriterLeavesARecordAndTheTail) {
+    std::mt19937 random = seededRandom();
 
     TempDir dir;
     const auto file = dir / "color.ini";
@@ -39,17 +61,7 @@ TEST(InterruptedWrite, KilledWriterLeavesARecordAndTheTail) {
     int seenA = 0;
     int seenB = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::execl(TINTWELL_WRITE_LOOP, TINTWELL_WRITE_LOOP, file.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::usleep(static_cast<useconds_t>(delay(random)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const int status = killWriterAfterAWhile(file, nullptr, random);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself, status " << status;
 
         const Bytes now = readBytes(file);
@@ -64,6 +76,29 @@ TEST(InterruptedWrite, KilledWriterLeavesARecordAndTheTail) {
         (isA ? seenA : seenB) += 1;
     }
     std::cout << "records seen: A " << seenA << ", B " << seenB << std::endl;
+}
+
+// A first write killed at any moment leaves no file or the whole record, never a shorter one,
+// and nothing beside it.
+TEST(InterruptedWrite, KilledFirstWriteLeavesNoFileOrTheWholeRecord) {
+    std::mt19937 random = seededRandom();
+    TempDir dir;
+    const auto file = dir / "color.ini";
+    const auto a = bytesFromRecord(kLoopRecordA);
+    int missing = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const int status = killWriterAfterAWhile(file, "fresh", random);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself, status " << status;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            ASSERT_EQ(entry.path(), file) << "left beside it after kill " << kill;
+        }
+        if (!std::filesystem::exists(file)) {
+            ++missing;
+            continue;
+        }
+        ASSERT_EQ(readBytes(file), Bytes(a.begin(), a.end())) << "after kill " << kill;
+    }
+    std::cout << "no file after " << missing << " of " << kKills << " kills" << std::endl;
 }
 
 } // namespace

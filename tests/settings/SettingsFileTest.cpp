@@ -6,7 +6,11 @@
 
 #include <cctype>
 #include <optional>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,8 @@ IniRecord makeRecord(uint8_t mark0, uint8_t mark1, int16_t top, int16_t left, ui
 
 // Top 300 (2C 01) and left 600 (58 02), so a cut inside either field shows which byte is lost.
 const Bytes kFullRecordBytes{0x01, 0x08, 0x2C, 0x01, 0x58, 0x02, 0xFF, 0x02, 0xFF, 0xFF};
+
+const IniRecord kRecordToWrite{0, 8, 750, 1500, 255, 1, 0, 255};
 
 Bytes prefix(std::size_t n) {
     return Bytes(kFullRecordBytes.begin(), kFullRecordBytes.begin() + n);
@@ -177,7 +183,8 @@ TEST_P(ReadAndApply, GivesRecordAndCheckMarks) {
     EXPECT_EQ(options.tagCase, c.options.tagCase);
     EXPECT_EQ(options.lowerOn, c.options.lowerOn);
     EXPECT_EQ(options.frontOn, c.options.frontOn);
-    // Reading never changes the file, and a missing one is left behind empty.
+    // Reading never changes the file, and never makes a missing one.
+    EXPECT_EQ(std::filesystem::exists(file), c.content.has_value());
     EXPECT_EQ(readBytes(file), c.content.value_or(Bytes{}));
 }
 
@@ -239,6 +246,122 @@ TEST(WriteIni, FollowsASymlinkToTheUsersFile) {
     EXPECT_EQ(readBytes(target), (Bytes{0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0x33, 0x33}));
 }
 
+// A new file has its name only once it holds the whole record: nothing else is left in the
+// folder, and the umask applies as to any new file.
+TEST(WriteIni, MakesANewFileWhole) {
+    TempDir dir;
+    const auto file = dir / "color.ini";
+    ASSERT_TRUE(WriteIni(file, makeRecord(0, 8, 1, 2, 0, 2, 255, 0)));
+    EXPECT_EQ(readBytes(file), (Bytes{0x00, 0x08, 0x01, 0x00, 0x02, 0x00, 0x00, 0x02, 0xFF, 0x00}));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"color.ini"});
+}
+
+// Where no unnamed file can be named (no /proc here), a named new file is renamed into place,
+// so that the record never has a second name that would make it no plain file of its own.
+TEST(WriteIni, WithoutProcANamedNewFileTakesTheName) {
+    TempDir dir;
+    const auto file = dir / "color.ini";
+    const ChildOutcome outcome = runInChild(
+        [&](std::string& message) {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0) {
+                message = "cannot hide /proc here";
+                return kChildSkip;
+            }
+            IniRecord record;
+            if (!WriteIni(file, kRecordToWrite) || !ReadIni(file, record) ||
+                !(record == kRecordToWrite) || !WriteIni(file, kRecordToWrite)) {
+                message = "not written, or not read back, without /proc";
+                return 1;
+            }
+            return 0;
+        },
+        false);
+    if (outcome.exited && outcome.exitCode == kChildSkip) {
+        GTEST_SKIP() << outcome.message;
+    }
+    EXPECT_TRUE(outcome.exited && outcome.exitCode == 0) << outcome.message;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"color.ini"});
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+}
+
+// The user made the file read-only: its settings are read and kept, and nothing is written
+// while it stays so, as the user or as root, whom the permission does not stop; once the user
+// may write it again, the next write goes in.
+TEST(ReadOnlyFile, IsReadAndKeptUntilItMayBeWritten) {
+    const bool root = ::geteuid() == 0;
+    for (const bool asNobody : {false, true}) {
+        if (asNobody && !root) {
+            continue;
+        }
+        SCOPED_TRACE(asNobody ? "as an unprivileged user" : "as the test's user");
+        TempDir dir;
+        const auto folder = dir / "program";
+        std::filesystem::create_directory(folder);
+        const auto file = folder / "color.ini";
+        const Bytes original = withTail(kFullRecordBytes, patternTail(100));
+        writeBytes(file, original);
+        if (asNobody && (::chown(folder.c_str(), 65534, 65534) != 0 ||
+                         ::chown(file.c_str(), 65534, 65534) != 0)) {
+            GTEST_SKIP() << "cannot give the files to nobody";
+        }
+        ::chmod(file.c_str(), 0444);
+        ageEverything(dir.path());
+        const Snapshot before = snapshot(dir.path());
+
+        const ChildOutcome outcome = runInChild(
+            [&](std::string& message) {
+                IniRecord record;
+                if (!ReadIni(file, record) ||
+                    !(record == makeRecord(1, 8, 300, 600, 255, 2, 255, 255))) {
+                    message = "the read-only file was not read";
+                    return 1;
+                }
+                const IniWriteResult result = WriteIni(file, kRecordToWrite);
+                if (result.outcome != IniWriteResult::Outcome::ReadOnly) {
+                    message = "the write was not refused as read-only";
+                    return 1;
+                }
+                if (settingsFilePath(folder.string() + "/", dir / "config") != file) {
+                    message = "the read-only file was not chosen";
+                    return 1;
+                }
+                return 0;
+            },
+            asNobody);
+        ASSERT_TRUE(outcome.exited) << "died from signal " << outcome.signal;
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
+        EXPECT_EQ(snapshot(dir.path()), before);
+
+        ::chmod(file.c_str(), 0644);
+        const ChildOutcome later = runInChild(
+            [&](std::string& message) {
+                if (!WriteIni(file, kRecordToWrite)) {
+                    message = "the file was not written once writable";
+                    return 1;
+                }
+                return 0;
+            },
+            asNobody);
+        EXPECT_TRUE(later.exited && later.exitCode == 0) << later.message;
+        Bytes expected = original;
+        const auto written = bytesFromRecord(kRecordToWrite);
+        std::copy(written.begin(), written.end(), expected.begin());
+        EXPECT_EQ(readBytes(file), expected);
+    }
+}
+
 TEST(FirstRun, WritesDefaultsWithThePositionAtExit) {
     TempDir dir;
     const auto file = dir / "color.ini";
@@ -246,7 +369,7 @@ TEST(FirstRun, WritesDefaultsWithThePositionAtExit) {
 
     ASSERT_TRUE(ReadIni(file, record));
     const Options options = applySettings(record, kScreen1280);
-    EXPECT_EQ(readBytes(file), Bytes{}) << "start-up leaves the file created and empty";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "start-up made a file shorter than its record";
     captureSettings(record, options, PixelPoint{100, 50}, -1, -1, kScreen1280);
     ASSERT_TRUE(WriteIni(file, record));
 

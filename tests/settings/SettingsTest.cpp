@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -201,6 +202,54 @@ const KeepCase kKeepCases[] = {
     // A first run, or a record that counts as absent: the defaults, 0, 0 and off.
     {"absent record", {0, 0, 1500, 3000, 1, 1, 7, 7}, {true, true}, {0, 8, 0, 0, 255, 2, 255, 0}},
 };
+
+// Saved top and left in twips, the screens in pixels, and where the window comes back, in
+// twips; the window is 136 pixels wide and its title bar the top 20 pixels.
+struct TitleBarCase {
+    const char* name;
+    int16_t top;
+    int16_t left;
+    std::vector<PixelRect> screens;
+    ScreenMetrics metrics;
+    int16_t wantTop;
+    int16_t wantLeft;
+};
+
+const std::vector<PixelRect> kOneScreen{{0, 0, 1024, 768}};
+// A second screen right of the first, lower down: the corner above it lies off both.
+const std::vector<PixelRect> kTwoScreens{{0, 0, 1024, 768}, {1024, 300, 800, 600}};
+constexpr ScreenMetrics kScreen1024{15360, 11520, 15, 15};
+
+const TitleBarCase kTitleBarCases[] = {
+    // 00 08 d0 8a d0 8a: -2000, -2000 pixels, far above and left of the screen.
+    {"the record from the field", -30000, -30000, kOneScreen, kScreen1024, 0, 0},
+    {"above the screen", -1500, 3000, kOneScreen, kScreen1024, 0, 3000},
+    {"left of the screen", 1500, -3000, kOneScreen, kScreen1024, 1500, 0},
+    {"partly above, one pixel of the title bar showing", -285, 3000, kOneScreen, kScreen1024, -285,
+     3000},
+    {"partly left, one pixel showing", 1500, -2025, kOneScreen, kScreen1024, 1500, -2025},
+    {"on the screen, off the pixel grid", 1501, 3001, kOneScreen, kScreen1024, 1501, 3001},
+    {"title bar off, rounded at 12 twips per pixel", -3000, 6006, kOneScreen,
+     ScreenMetrics{12288, 9216, 12, 12}, 0, 6000},
+    {"no screens known", -30000, -30000, {}, kScreen1024, -30000, -30000},
+    {"above the second screen, off both", 1500, 18000, kTwoScreens, kScreen1024, 4500, 18000},
+    {"on the second screen", 6000, 18000, kTwoScreens, kScreen1024, 6000, 18000},
+    {"below the first screen, nearest the first", 14000, 3000, kTwoScreens, kScreen1024,
+     (768 - 20) * 15, 3000},
+    {"a screen narrower than the window", -30000, -30000, {{0, 0, 100, 400}}, kScreen1024, 0, 0},
+};
+
+TEST(KeepTitleBarOnScreen, Table) {
+    for (const TitleBarCase& c : kTitleBarCases) {
+        SCOPED_TRACE(c.name);
+        IniRecord record{0, 8, c.top, c.left, 255, 1, 0, 255};
+        keepTitleBarOnScreen(record, c.metrics, c.screens, 136);
+        EXPECT_EQ(record.WinTop, c.wantTop);
+        EXPECT_EQ(record.WinLeft, c.wantLeft);
+        EXPECT_EQ(record.TagCase, 1);
+        EXPECT_EQ(record.FrontOn, 255);
+    }
+}
 
 TEST(KeepAsRead, Table) {
     for (const KeepCase& c : kKeepCases) {

@@ -689,7 +689,8 @@ TEST(UserSettingsFaults, AKilledWriterLeavesTheOldFileOrTheNew) {
         ASSERT_TRUE(now == textA || now == textB) << "a part-written file after kill " << kill;
         (now == textA ? seenA : seenB) += 1;
     }
-    // Only a kill between naming the new file and renaming it leaves it, and then it is whole.
+    // Only a kill between naming the new file and renaming it leaves it, and then it is whole;
+    // the next write takes it away.
     int left = 0;
     for (const std::string& name : namesIn(dir.path())) {
         if (name != "tintwell.conf") {
@@ -700,6 +701,52 @@ TEST(UserSettingsFaults, AKilledWriterLeavesTheOldFileOrTheNew) {
     }
     std::cout << "files seen: A " << seenA << ", B " << seenB << "; temporary files left " << left
               << std::endl;
+    ASSERT_TRUE(UserSettings(file).setValue(kLoopKey, "done"));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"tintwell.conf"});
+}
+
+// What a writer killed between naming its new file and placing it leaves goes at the next
+// write that succeeds; nothing else near the name does: a new file a live writer holds, a link,
+// another user's file, names not quite of that form, and other files' leftovers.
+TEST(UserSettingsFaults, LeftoversOfKilledWritersGoAtTheNextWrite) {
+    TempDir dir;
+    const fs::path file = dir / "tintwell.conf";
+    writeText(file, kOwnConf);
+    for (const char* name :
+         {".tintwell.conf.Ab3dEf7h", ".tintwell.conf.Zz9yXw8v", ".tintwell.conf.Ab3dEf7",
+          ".tintwell.conf.Ab3dEf7h9", ".tintwell.conf.Ab3-Ef7h", ".color.ini.Ab3dEf7h",
+          "tintwell.conf.Ab3dEf7h"}) {
+        writeText(dir / name, kOwnConf);
+    }
+    fs::create_symlink("tintwell.conf", dir / ".tintwell.conf.Qq1Ww2Ee");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        writeText(dir / ".tintwell.conf.Rr3Tt4Yy", kOwnConf);
+        giveToNobody(dir / ".tintwell.conf.Rr3Tt4Yy");
+    }
+    const int live = ::open((dir / ".tintwell.conf.Zz9yXw8v").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    std::vector<std::string> kept = namesIn(dir.path());
+    kept.erase(std::find(kept.begin(), kept.end(), ".tintwell.conf.Ab3dEf7h"));
+
+    // A write that is refused removes nothing.
+    UserSettings settings(file);
+    EXPECT_FALSE(settings.setValue("Window/size", "\xff"s));
+    EXPECT_EQ(namesIn(dir.path()).size(), kept.size() + 1);
+
+    expectClean(runInChild(
+        [&](std::string& message) {
+            if (!UserSettings(file).setSnapToWebSafe(true)) {
+                message = "not written";
+                return 1;
+            }
+            return 0;
+        },
+        false));
+    ::close(live);
+    EXPECT_EQ(namesIn(dir.path()), kept);
+    EXPECT_EQ(textOf(file), *withConfValue(kOwnConf, kSnap, "true"));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A saved place at or beyond the screen's right or bottom edge comes back 138 pixels from the
 # right or 140 pixels from the bottom, and is saved there; a place short of the edges, or
-# left of and above the screen, comes back as it was.
+# partly left of and above the screen, comes back as it was; one from which the window's title
+# bar would be off the screen comes back at the nearest place where it is on the screen.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 st_setup "$1" "$2"
@@ -25,7 +26,11 @@ cases=(
     "30000 0 | 0 $clamped_top"
     "$(twips "$last_top" "$ST_TPP_Y") 0 | 0 $last_top"
     "32767 32767 | $clamped_left $clamped_top"
-    "-1500 -3000 | -200 -100"
+    "-150 -750 | -50 -10"
+    "-285 -2025 | -135 -19"
+    "-1500 -3000 | 0 0"
+    "-30000 -30000 | 0 0"
+    "-3000 3000 | 200 0"
 )
 
 for entry in "${cases[@]}"; do

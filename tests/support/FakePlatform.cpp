@@ -29,6 +29,10 @@ void FakePlatform::keepNormal(QWidget* window) {
     new MaximiseRefusal(window, false);
 }
 
+void FakePlatform::askCentred(QWidget* window) {
+    askedCentred.emplace_back(window, window->isVisible());
+}
+
 void FakePlatform::activate(QWidget* window, const ActivationRequest& request) {
     activations.emplace_back(window, request);
     window->raise();

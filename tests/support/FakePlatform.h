@@ -40,6 +40,8 @@ public:
     QPointer<FakeScreenPicker> screenPicker;
     int screenPickersMade = 0;
     std::vector<std::pair<QWidget*, ActivationRequest>> activations;
+    // The windows asked to be centred, with whether each was visible when asked.
+    std::vector<std::pair<QWidget*, bool>> askedCentred;
 
     DisplayMetrics screen() const override { return metrics; }
     DeviceDepth deviceDepth() const override { return depth; }
@@ -51,6 +53,7 @@ public:
     void watchFrame(QWidget* window, std::function<void(const QMargins&)> framed) override;
     void keepNormal(QWidget* window) override;
     void activate(QWidget* window, const ActivationRequest& request) override;
+    void askCentred(QWidget* window) override;
     bool clipboardClear() override;
     bool clipboardSetText(const QString& text) override;
     bool clipboardPutPalette(const QImage& picture) override;

@@ -49,9 +49,13 @@ bool FakeScreenPicker::userCancels() {
 }
 
 bool FakeScreenPicker::fail() {
+    return failWith({});
+}
+
+bool FakeScreenPicker::failWith(const PickFailure& failure) {
     if (!end()) {
         return false;
     }
-    Q_EMIT failed(tag_);
+    Q_EMIT failed(tag_, failure);
     return true;
 }

@@ -24,6 +24,7 @@ public:
     bool pick(int32_t colourValue);
     bool userCancels();
     bool fail();
+    bool failWith(const PickFailure& failure);
 
     int starts() const { return starts_; }
     int cancels() const { return cancels_; }

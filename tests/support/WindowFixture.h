@@ -8,6 +8,8 @@
 #include "ui/main/frmmain.h"
 
 #include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,17 @@ protected:
 
     QWidget* strip() const { return ui().picmain[1]->client(); }
     QWidget* preview() const { return ui().picmain[0]->client(); }
+
+    // Waits for the window's next frame, which draws everything changed before it; false when
+    // none came in time.
+    bool nextFrame() const {
+        QSignalSpy frames(&access().pacer(), &FramePacer::frameDrawn);
+        window->update();
+        return frames.wait(5000);
+    }
+
+    // The window as its frames drew it, which is what the screen shows.
+    QImage shownWindow() const { return window->screen()->grabWindow(window->winId()).toImage(); }
 
     // A press on the strip surface at its own pixel (x, y), scrolling it there first.
     void pressStrip(int x, int y, Qt::MouseButton button = Qt::LeftButton) {

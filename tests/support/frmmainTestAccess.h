@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/FramePacer.h"
 #include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
 
@@ -24,6 +25,9 @@ public:
     void RepaintBackground(int32_t colour, PictureStep step) const {
         window_->RepaintBackground(colour, step);
     }
+
+    // Paces the window's drawing to the display's frames.
+    FramePacer& pacer() const { return *window_->pacer_; }
 
 private:
     frmmain* window_;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 class PictureBox::Client : public QWidget {
 public:
     explicit Client(PictureBox* owner) : QWidget(owner), owner_(owner) {
@@ -17,11 +19,10 @@ protected:
         // An image nothing has drawn on is its background colour throughout; it is painted as
         // such and not made for it.
         const bool blank = owner_->blank();
-        const Surface* image = blank ? nullptr : &owner_->image();
-        const QSize size = blank ? owner_->imageSize_ : QSize(image->width, image->height);
-        // Only the part that can be seen goes to the screen: the strip is 2809 rows tall
-        // but shows 301.
-        const QRect bounds = visibleRegion().boundingRect().intersected(QRect(QPoint(), size));
+        // Only the part that can be seen is drawn and goes to the screen: the strip is 2809
+        // rows tall but shows 301.
+        const QRect bounds =
+            visibleRegion().boundingRect().intersected(QRect(QPoint(), owner_->imageSize_));
         QPainter painter(this);
         // Nearest-neighbour on scaled screens keeps swatch edges sharp.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -37,8 +38,9 @@ protected:
                 painter.fillRect(area, QColor::fromRgb(pixelFromColour(owner_->backColor_)));
                 continue;
             }
-            const QImage view(reinterpret_cast<const uchar*>(image->row(area.y()) + area.x()),
-                              area.width(), area.height(), image->width * 4, QImage::Format_RGB32);
+            const Surface& image = owner_->settleRows(area.top(), area.bottom() + 1);
+            const QImage view(reinterpret_cast<const uchar*>(image.row(area.y()) + area.x()),
+                              area.width(), area.height(), image.width * 4, QImage::Format_RGB32);
             painter.drawImage(area.topLeft(), view);
         }
     }
@@ -64,11 +66,18 @@ void PictureBox::place(int left, int top, int width, int height) {
     syncClient();
 }
 
-void PictureBox::setBackColor(int32_t colour) {
+void PictureBox::setBackColor(int32_t colour, RowDrawing drawOver) {
     // Drawing that waits is earlier drawing, which the colour erases: it runs first.
     runDeferred();
     backColor_ = colour & 0xFFFFFF;
-    std::fill(image_.bits.begin(), image_.bits.end(), pixelFromColour(backColor_));
+    // Rows still waiting for an earlier colour are erased by this one: nothing saw them.
+    waitingRows_.clear();
+    waitingDraw_ = nullptr;
+    // An image not made yet is the colour throughout already.
+    if (imageSize_.height() > 0 && (!image_.bits.empty() || drawOver)) {
+        waitingRows_.emplace_back(0, imageSize_.height());
+        waitingDraw_ = std::move(drawOver);
+    }
     refresh();
 }
 
@@ -76,6 +85,8 @@ void PictureBox::setImage(Surface image) {
     runDeferred();
     if (image.width == imageSize_.width() && image.height == imageSize_.height()) {
         image_ = std::move(image);
+        waitingRows_.clear();
+        waitingDraw_ = nullptr;
     }
     refresh();
 }
@@ -83,10 +94,16 @@ void PictureBox::setImage(Surface image) {
 void PictureBox::dropImage() {
     runDeferred();
     image_ = Surface();
+    waitingRows_.clear();
+    waitingDraw_ = nullptr;
 }
 
 bool PictureBox::blank() const {
-    return !deferred_ && image_.bits.empty();
+    if (deferred_ || waitingDraw_) {
+        return false;
+    }
+    return image_.bits.empty() || (waitingRows_.size() == 1 && waitingRows_.front().first <= 0 &&
+                                   waitingRows_.front().second >= imageSize_.height());
 }
 
 Surface& PictureBox::image() {
@@ -122,14 +139,44 @@ void PictureBox::deferDrawing(std::function<void()> draw) {
 }
 
 void PictureBox::settle() const {
+    settleRows(0, imageSize_.height());
+}
+
+const Surface& PictureBox::settleRows(int top, int bottom) const {
     // Deferred drawing first: it may hand over a whole image, and what draws asks for one.
     runDeferred();
     // Only ever called on boxes the window made; the image is a cache of what was asked for.
     auto* self = const_cast<PictureBox*>(this);
-    if (self->image_.width != imageSize_.width() || self->image_.height != imageSize_.height()) {
-        self->image_ =
-            makeSurface(imageSize_.width(), imageSize_.height(), pixelFromColour(backColor_));
+    Surface& image = self->image_;
+    if (image.width != imageSize_.width() || image.height != imageSize_.height()) {
+        image = makeSurface(imageSize_.width(), imageSize_.height(), pixelFromColour(backColor_));
     }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, image.height);
+    std::vector<std::pair<int, int>> left;
+    for (const auto& [first, end] : waitingRows_) {
+        const int from = std::max(first, top);
+        const int to = std::min(end, bottom);
+        if (from >= to) {
+            left.emplace_back(first, end);
+            continue;
+        }
+        std::fill(image.row(from), image.row(to), pixelFromColour(backColor_));
+        if (waitingDraw_) {
+            waitingDraw_(image, from, to);
+        }
+        if (first < from) {
+            left.emplace_back(first, from);
+        }
+        if (to < end) {
+            left.emplace_back(to, end);
+        }
+    }
+    self->waitingRows_ = std::move(left);
+    if (self->waitingRows_.empty()) {
+        self->waitingDraw_ = nullptr;
+    }
+    return image;
 }
 
 void PictureBox::runDeferred() const {
@@ -189,6 +236,8 @@ void PictureBox::syncClient() {
         }
         imageSize_ = inner;
         image_ = Surface();
+        waitingRows_.clear();
+        waitingDraw_ = nullptr;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // A picture surface with a persistent image the size of its inner area, a background
 // colour that erases that image, and an optional single border around the inner area.
@@ -24,8 +26,15 @@ public:
     // Places the whole control, border included, in its parent's pixels.
     void place(int left, int top, int width, int height);
 
+    // Draws rows top .. bottom - 1 of the image over the background colour; it must give the
+    // same pixels whether the rows come all at once or in bands.
+    using RowDrawing = std::function<void(Surface& image, int top, int bottom)>;
+
     int32_t backColor() const { return backColor_; }
-    void setBackColor(int32_t colour);
+    // Erases the image to the colour, then has drawOver draw on it. Both wait, row by row,
+    // until the rows are wanted: painted, read or drawn on; a colour set before the rows were
+    // wanted is never drawn at all. The colour itself holds at once.
+    void setBackColor(int32_t colour, RowDrawing drawOver = {});
 
     // The persistent image is made when it is first wanted, so a surface that is never drawn
     // on or shown takes no memory.
@@ -61,8 +70,11 @@ private:
     void syncClient();
     // Runs deferred drawing and makes the image at the inner size; logically const.
     void settle() const;
+    // The same for rows top .. bottom - 1 alone, the rest left waiting.
+    const Surface& settleRows(int top, int bottom) const;
     void runDeferred() const;
-    // Not yet made and nothing waiting to be drawn: the background colour throughout.
+    // Not yet made and nothing waiting to be drawn, or erased with nothing drawn since: the
+    // background colour throughout.
     bool blank() const;
 
     Client* client_;
@@ -71,6 +83,10 @@ private:
     Surface image_;
     QSize imageSize_{0, 0};
     std::function<void()> deferred_;
+    // Rows of the image still to be erased to the background colour and drawn by waitingDraw_,
+    // as sorted half-open ranges.
+    std::vector<std::pair<int, int>> waitingRows_;
+    RowDrawing waitingDraw_;
     PictureState pictureState_ = PictureState::None;
     QImage picture_;
 };

@@ -435,14 +435,6 @@ void describeForAccessibility(frmmain& window, const frmmainControls& controls) 
         QObject::connect(controls.lbl02[i], &Label::captionChanged, code,
                          [code] { notify(code, QAccessible::NameChanged); });
     }
-    QObject::connect(&window.controller(), &PageController::changed, &window,
-                     [&controls](const PageChange& change) {
-                         if (change.selection) {
-                             for (Label* sample : controls.lblmoji) {
-                                 notifyChecked(sample);
-                             }
-                         }
-                     });
     // The samples' descriptions carry their colour and its contrast on the background.
     auto describeContrast = [&controls] {
         for (Label* sample : controls.lblmoji) {
@@ -450,10 +442,22 @@ void describeForAccessibility(frmmain& window, const frmmainControls& controls) 
         }
         notify(controls.lblcolor[1], QAccessible::DescriptionChanged);
     };
+    // After the window's own rendering of the change, connected before this.
+    QObject::connect(&window.controller(), &PageController::changed, &window,
+                     [&controls, describeContrast](const PageChange& change) {
+                         if (change.selection) {
+                             for (Label* sample : controls.lblmoji) {
+                                 notifyChecked(sample);
+                             }
+                         }
+                         // The page's new background, not its drawing, which waits for a frame.
+                         if (change.background != PageChange::BackgroundSource::None) {
+                             describeContrast();
+                         }
+                     });
     for (Label* sample : controls.lblmoji) {
         QObject::connect(sample, &Label::foreColorChanged, &window, describeContrast);
     }
-    QObject::connect(&window, &frmmain::backgroundRepainted, &window, describeContrast);
     QObject::connect(&window.keyboard(), &KeyboardAccess::swatchFocused, &window,
                      [&controls](int k) {
                          if (QAccessible::isActive()) {

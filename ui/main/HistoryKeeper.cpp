@@ -37,5 +37,5 @@ void HistoryKeeper::optionChanged(bool on) {
 }
 
 void HistoryKeeper::write() {
-    file_.write(controller_.page().history());
+    Q_EMIT written(file_.write(controller_.page().history()));
 }

@@ -19,6 +19,11 @@ public:
     // start. Nothing is written before this, so early picks never replace what was kept.
     void load();
     bool loaded() const { return loaded_; }
+    const KeptHistory& file() const { return file_; }
+
+Q_SIGNALS:
+    // The kept list was written, or could not be.
+    void written(bool ok);
 
 private:
     void follow(const PageChange& change);

@@ -160,16 +160,27 @@ void PageController::setFrontOn(bool on) {
 bool PageController::setSnapToWebSafe(bool on) {
     const bool changed = snapToWebSafe() != on;
     snapToWebSafe_ = on;
-    const bool kept = userSettings_.setSnapToWebSafe(on);
+    const bool written = userSettings_.setSnapToWebSafe(on);
     if (changed) {
         Q_EMIT snapToWebSafeChanged(on);
     }
-    return kept;
+    Q_EMIT userSettingsWritten(written);
+    return written;
+}
+
+std::optional<std::string> PageController::userSetting(std::string_view key) const {
+    return userSettings_.value(key);
+}
+
+bool PageController::setUserSetting(std::string_view key, std::string_view value) {
+    const bool written = userSettings_.setValue(key, value);
+    Q_EMIT userSettingsWritten(written);
+    return written;
 }
 
 bool PageController::keepHistory() const {
     if (!keepHistory_) {
-        keepHistory_ = userSettings_.value(kKeepHistoryKey) == "true";
+        keepHistory_ = userSetting(kKeepHistoryKey) == "true";
     }
     return *keepHistory_;
 }
@@ -177,7 +188,7 @@ bool PageController::keepHistory() const {
 bool PageController::setKeepHistory(bool on) {
     const bool changed = keepHistory() != on;
     keepHistory_ = on;
-    const bool kept = userSettings_.setValue(kKeepHistoryKey, on ? "true" : "false");
+    const bool kept = setUserSetting(kKeepHistoryKey, on ? "true" : "false");
     if (changed) {
         Q_EMIT keepHistoryChanged(on);
     }

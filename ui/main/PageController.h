@@ -75,6 +75,10 @@ public:
     // asked, never at start.
     bool keepHistory() const;
     bool setKeepHistory(bool on);
+    // Any other option of the program's own, by "Section/key", in tintwell.conf; every write,
+    // failed or not, is told through userSettingsWritten.
+    std::optional<std::string> userSetting(std::string_view key) const;
+    bool setUserSetting(std::string_view key, std::string_view value);
 
 Q_SIGNALS:
     void changed(const PageChange& change);
@@ -83,6 +87,8 @@ Q_SIGNALS:
     void keepHistoryChanged(bool on);
     // A copy reached the clipboard with this text.
     void copied(const QString& text);
+    // An option of tintwell.conf was set, and written there or not.
+    void userSettingsWritten(bool written);
 
 private:
     void apply(const PageChange& change);

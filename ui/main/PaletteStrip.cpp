@@ -94,12 +94,16 @@ void PaletteStrip::RepaintBackground(int32_t colour, PictureStep step) {
         strip->clearPicture();
         break;
     }
-    strip->setBackColor(colour);
+    // The strip over the colour is drawn for the rows that show when they are painted, the
+    // rest when they are scrolled into view or read; a colour replaced before that is never
+    // drawn at all.
+    strip->setBackColor(colour, [holders = piccolor](Surface& surface, int top, int bottom) {
+        const Surface& image = holders[0]->image();
+        const Surface& mask = holders[1]->image();
+        MaskedBlitRows(surface, kStripLeft, 0, image.width, mask, 0, mask.height, image,
+                       image.height, top, bottom);
+    });
     picmain[0]->setBackColor(strip->backColor());
-    const Surface& image = piccolor[0]->image();
-    const Surface& mask = piccolor[1]->image();
-    MaskedBlit(strip->image(), kStripLeft, 0, image.width, mask, 0, mask.height, image,
-               image.height);
     strip->refresh();
 }
 

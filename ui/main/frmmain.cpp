@@ -4,6 +4,7 @@
 #include "platform/ScreenPicker.h"
 #include "ui/common/Fonts.h"
 #include "ui/controls/BuiltInPicture.h"
+#include "ui/controls/FramePacer.h"
 #include "ui/controls/MouseButton.h"
 #include "ui/controls/TransientNote.h"
 #include "ui/main/Accessibility.h"
@@ -129,6 +130,16 @@ frmmain::frmmain(Platform& platform, const RunEnvironment& environment, PageCont
     setWindowIcon(icon);
     createMenu();
     connectHandlers();
+    // A dragged bar can change the page a thousand times a second; the window is drawn at
+    // the display's rate, the last change within a frame.
+    pacer_ = new FramePacer(this);
+    connect(pacer_, &FramePacer::frameDrawn, this, [this] {
+        if (backgroundToShow_) {
+            const int32_t colour = *backgroundToShow_;
+            backgroundToShow_.reset();
+            Q_EMIT backgroundRepainted(colour);
+        }
+    });
     const frmmainControls& controls = *this;
     keyboard_ = std::make_unique<KeyboardAccess>(*this, controls);
     announcer_ = std::make_unique<Announcer>(*this, controls);
@@ -441,15 +452,23 @@ void frmmain::ShowStrip() {
 
 void frmmain::RepaintBackground(int32_t colour, PictureStep step) {
     strip_->RepaintBackground(colour, step);
-    Q_EMIT backgroundRepainted(colour);
+    backgroundToShow_ = colour;
 }
 
 void frmmain::updateContrast() {
     const int32_t background = picmain[1]->backColor();
     for (int i = 0; i < 4; ++i) {
-        lblmoji[i]->setToolTip(contrastTooltip(lblmoji[i]->foreColor(), background));
+        // A dragged bar changes the pair at every step, the figures shown far less often.
+        const ContrastFigures figures = contrastFigures(lblmoji[i]->foreColor(), background);
+        if (contrastShown_[size_t(i)] != figures) {
+            lblmoji[i]->setToolTip(contrastReadout(figures, contrastWords_));
+            contrastShown_[size_t(i)] = figures;
+        }
     }
-    lblcolor[1]->setToolTip(lblmoji[controller_.page().MojiIndex()]->toolTip());
+    const QString selected = lblmoji[controller_.page().MojiIndex()]->toolTip();
+    if (lblcolor[1]->toolTip() != selected) {
+        lblcolor[1]->setToolTip(selected);
+    }
 }
 
 void frmmain::render(const PageChange& change) {

@@ -6,23 +6,29 @@
 #include "ui/controls/ListBox.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/ScrollBar.h"
+#include "ui/main/ContrastText.h"
 #include "ui/main/PaletteStrip.h"
 #include "ui/main/frmmainControls.h"
 
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 class Announcer;
+class FramePacer;
 class TransientNote;
 class KeyboardAccess;
 class PageController;
 class Platform;
 class QAction;
+class QMessageBox;
+struct PickFailure;
 class ScreenPicker;
 struct RunEnvironment;
 
@@ -74,9 +80,12 @@ public:
     bool isPreview(const QObject* control) const { return control == picmain[0]; }
     // The caption above a code label, as shown.
     QString codeCaption(int label) const;
+    // Why a screen pick failed, as the failure message tells it.
+    static QString pickFailureText(const PickFailure& failure);
 
 Q_SIGNALS:
-    // Raised after every repaint of the background, for tests and benchmarks.
+    // Raised once a frame has drawn the background's latest repaint, for tests and benchmarks:
+    // once for all the repaints one frame takes in.
     void backgroundRepainted(int32_t colour);
     // The window unloads: start-up's shutdown sequence runs.
     void unloading();
@@ -142,6 +151,7 @@ private:
     void followPickerAvailability(bool available);
     void startScreenPick(Target target);
     void screenPicked(int tag, int32_t colour);
+    void screenPickFailed(int tag, const PickFailure& failure);
 
     Platform& platform_;
     const RunEnvironment& environment_;
@@ -155,8 +165,15 @@ private:
     // Made at the first copy.
     TransientNote* copyNote_ = nullptr;
     std::unique_ptr<ScreenPicker> screenPicker_;
+    FramePacer* pacer_ = nullptr;
+    // The contrast figures each sample's tooltip reads, in words looked up as the window is made.
+    std::array<std::optional<ContrastFigures>, 4> contrastShown_;
+    const ContrastWords contrastWords_ = ContrastWords::current();
+    // A repaint of the background that no frame has drawn yet.
+    std::optional<int32_t> backgroundToShow_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
     QMenu* copyAs_ = nullptr;
+    QPointer<QMessageBox> pickFailureBox_;
     bool shownOnce_ = false;
 };

@@ -5,6 +5,8 @@
 #include "ui/main/SpokenText.h"
 #include "ui/main/frmmain.h"
 
+#include <QMessageBox>
+
 // Neither the picker nor the option file is touched before the menu is first wanted, so start-up
 // never waits on the bus or the disk for them.
 void frmmain::prepareScreenPick() {
@@ -18,6 +20,7 @@ void frmmain::prepareScreenPick() {
     // A pick by the keyboard is heard as the pointer comes to rest on each colour.
     connect(screenPicker_.get(), &ScreenPicker::pointed, this,
             [this](int, int32_t colour) { announcer_->announce(screenColourSpoken(colour)); });
+    connect(screenPicker_.get(), &ScreenPicker::failed, this, &frmmain::screenPickFailed);
     connect(screenPicker_.get(), &ScreenPicker::availabilityChanged, this,
             &frmmain::followPickerAvailability);
     followPickerAvailability(screenPicker_->isAvailable());
@@ -60,4 +63,39 @@ void frmmain::screenPicked(int tag, int32_t colour) {
         return;
     }
     controller_.pickColour(Target(tag), Colour::fromValue(colour));
+}
+
+QString frmmain::pickFailureText(const PickFailure& failure) {
+    switch (failure.cause) {
+    case PickFailure::Cause::NoPortal:
+        return tr("デスクトップのポータルに色を取る機能がありません。");
+    case PickFailure::Cause::NoAnswer:
+        return tr("デスクトップのポータルが答えませんでした。");
+    case PickFailure::Cause::Error:
+        return tr("デスクトップのポータルのエラー: %1").arg(failure.detail);
+    case PickFailure::Cause::Refused:
+        return tr("デスクトップのポータルが失敗を返しました。");
+    case PickFailure::Cause::BadAnswer:
+        return tr("デスクトップのポータルの答えに色がありませんでした。");
+    case PickFailure::Cause::PortalLeft:
+        return tr("デスクトップのポータルが途中で終わりました。");
+    case PickFailure::Cause::Other:
+        break;
+    }
+    return failure.detail;
+}
+
+// A cancel says nothing; a failure says why, in a box that leaves the window usable (not modal),
+// and a later failure replaces the reason shown.
+void frmmain::screenPickFailed(int, const PickFailure& failure) {
+    if (!pickFailureBox_) {
+        pickFailureBox_ =
+            new QMessageBox(QMessageBox::Warning, QStringLiteral("Tintwell"),
+                            tr("画面から色を取れませんでした。"), QMessageBox::Ok, this);
+        pickFailureBox_->setObjectName(QStringLiteral("screenPickFailure"));
+        pickFailureBox_->setAttribute(Qt::WA_DeleteOnClose);
+        pickFailureBox_->setWindowModality(Qt::NonModal);
+    }
+    pickFailureBox_->setInformativeText(pickFailureText(failure));
+    pickFailureBox_->show();
 }

@@ -2,7 +2,6 @@
 
 #include "colour/ContrastFix.h"
 #include "platform/ScreenReaderNotice.h"
-#include "settings/UserSettings.h"
 #include "ui/main/PageController.h"
 #include "ui/scheme/DarkTwinWindow.h"
 #include "ui/scheme/MenuButton.h"
@@ -95,8 +94,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 
 } // namespace
 
-SchemeWindow::SchemeWindow(PageController& controller, UserSettings& userSettings, QWidget* parent)
-    : QWidget(parent, Qt::Window), controller_(controller), userSettings_(userSettings) {
+SchemeWindow::SchemeWindow(PageController& controller, QWidget* parent)
+    : QWidget(parent, Qt::Window), controller_(controller) {
     // Qt keeps a list of factories; taking ours out first keeps it there once.
     QAccessible::removeFactory(accessibleWindow);
     QAccessible::installFactory(accessibleWindow);
@@ -104,7 +103,7 @@ SchemeWindow::SchemeWindow(PageController& controller, UserSettings& userSetting
     //: The title of the colour check window
     setWindowTitle(tr("配色の検査"));
     createControls();
-    if (const std::optional<std::string> saved = userSettings_.value(kTargetKey)) {
+    if (const std::optional<std::string> saved = controller_.userSetting(kTargetKey)) {
         if (const std::optional<CheckTarget> target =
                 SchemeText::targetOfKey(QString::fromStdString(*saved))) {
             targetBox_->setCurrentIndex(int(*target));
@@ -391,8 +390,8 @@ void SchemeWindow::announce(int row) {
 
 void SchemeWindow::targetChosen(int index) {
     if (index >= 0 && index < int(kCheckTargets.size())) {
-        userSettings_.setValue(kTargetKey,
-                               SchemeText::targetKey(kCheckTargets[size_t(index)]).toStdString());
+        controller_.setUserSetting(
+            kTargetKey, SchemeText::targetKey(kCheckTargets[size_t(index)]).toStdString());
     }
     refresh();
     if (twin_) {
@@ -520,7 +519,7 @@ void SchemeWindow::fitTableHeight() {
 
 void SchemeWindow::restorePlace(const QRect& mainFrame) {
     placed_ = true;
-    if (const std::optional<std::string> saved = userSettings_.value(kPlaceKey)) {
+    if (const std::optional<std::string> saved = controller_.userSetting(kPlaceKey)) {
         if (restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*saved)))) {
             return;
         }
@@ -561,7 +560,7 @@ void SchemeWindow::restorePlace(const QRect& mainFrame) {
 
 void SchemeWindow::savePlace() {
     placeSettle_->stop();
-    userSettings_.setValue(kPlaceKey, saveGeometry().toBase64().toStdString());
+    controller_.setUserSetting(kPlaceKey, saveGeometry().toBase64().toStdString());
 }
 
 void SchemeWindow::closeEvent(QCloseEvent* event) {

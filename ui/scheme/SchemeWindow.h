@@ -17,7 +17,6 @@ class QTableView;
 class QTimer;
 class SchemePreview;
 class SchemeTableModel;
-class UserSettings;
 
 // 配色の検査, the colour check: a view of the page that checks each pair of its colours, shows
 // them on a small page and proposes the nearest colours that meet a target. It follows every
@@ -26,8 +25,9 @@ class UserSettings;
 class SchemeWindow : public QWidget {
     Q_OBJECT
 public:
-    // Both outlive the window; its place and target are kept in userSettings.
-    SchemeWindow(PageController& controller, UserSettings& userSettings, QWidget* parent = nullptr);
+    // The controller outlives the window; the window's place and target are kept in
+    // tintwell.conf through it.
+    explicit SchemeWindow(PageController& controller, QWidget* parent = nullptr);
     ~SchemeWindow() override;
 
     // The place and size it was left at; beside the main window's frame where none is kept.
@@ -81,7 +81,6 @@ private:
     void savePlace();
 
     PageController& controller_;
-    UserSettings& userSettings_;
     SchemeTableModel* model_ = nullptr;
     QComboBox* targetBox_ = nullptr;
     QCheckBox* webSafeBox_ = nullptr;

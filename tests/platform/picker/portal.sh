@@ -11,13 +11,16 @@ case_name=$3
 
 readonly GOOD=0.2,0.4,0.6 GOOD_CODE=336699
 
-# bad_answer ANSWER...: the first pick gets ANSWER and fails; the next one works.
+# bad_answer CAUSE ANSWER...: the first pick gets ANSWER and fails for CAUSE (a regex of the
+# probe's words); the next one works.
 bad_answer() {
+    local cause=$1
+    shift
     start_portal "$@" "colour:$GOOD"
     start_probe desktop
     expect "available yes"
     pick 1
-    expect "failed 1" 10
+    expect "failed 1 $cause" 10
     pick 2
     expect "picked 2 $GOOD_CODE"
 }
@@ -48,19 +51,19 @@ cancel)
     pick 2
     expect "picked 2 $GOOD_CODE"
     ;;
-missing) bad_answer missing ;;
-string) bad_answer string ;;
-ints) bad_answer ints ;;
-short) bad_answer short ;;
-variant) bad_answer variant ;;
-above_range) bad_answer colour:1.5,0.5,0.5 ;;
-below_range) bad_answer colour:0.5,-0.1,0.5 ;;
-nan) bad_answer colour:0.5,0.5,nan ;;
-infinite) bad_answer colour:inf,0.5,0.5 ;;
-code_other) bad_answer code:2 ;;
-code_unknown) bad_answer code:7 ;;
-signature) bad_answer signature ;;
-error) bad_answer error ;;
+missing) bad_answer badanswer missing ;;
+string) bad_answer badanswer string ;;
+ints) bad_answer badanswer ints ;;
+short) bad_answer badanswer short ;;
+variant) bad_answer badanswer variant ;;
+above_range) bad_answer badanswer colour:1.5,0.5,0.5 ;;
+below_range) bad_answer badanswer colour:0.5,-0.1,0.5 ;;
+nan) bad_answer badanswer colour:0.5,0.5,nan ;;
+infinite) bad_answer badanswer colour:inf,0.5,0.5 ;;
+code_other) bad_answer refused code:2 ;;
+code_unknown) bad_answer refused code:7 ;;
+signature) bad_answer badanswer signature ;;
+error) bad_answer "error org.freedesktop.portal.Error.Failed: refused" error ;;
 twice)
     # The second response belongs to a finished request; the next pick gets its own.
     start_portal "twice:$GOOD:1,1,1" colour:0,0,0
@@ -83,7 +86,7 @@ no_reply)
     pick 1
     started=$(now_ms)
     expect_no_outcome 4
-    expect "failed 1" 4
+    expect "failed 1 noanswer" 4
     waited=$(($(now_ms) - started))
     ((waited >= 4500 && waited <= 7000)) || fail "the pick failed after $waited ms, not 5 s"
     # The request the portal may have made is ended.
@@ -119,7 +122,7 @@ vanish)
     start_probe desktop
     expect "available yes"
     pick 1
-    expect "failed 1"
+    expect "failed 1 portalleft"
     expect "available no"
     start_portal "colour:$GOOD"
     expect "available yes"
@@ -132,7 +135,7 @@ old_version)
     expect_portal_log '^version$'
     expect "available no"
     pick 1
-    expect "failed 1"
+    expect "failed 1 noportal"
     portal_logged '^pick ' && fail "PickColor was called on a version 1 portal"
     ;;
 no_portal)
@@ -140,7 +143,7 @@ no_portal)
     expect "available no"
     pick 1
     started=$(now_ms)
-    expect "failed 1" 5
+    expect "failed 1 noportal" 5
     (($(now_ms) - started < 2000)) || fail "a missing portal took $(($(now_ms) - started)) ms"
     expect_no_outcome 0.3
     ;;
@@ -149,7 +152,7 @@ no_bus)
     start_probe desktop
     expect "available no"
     pick 1
-    expect "failed 1" 5
+    expect "failed 1 noportal" 5
     ;;
 *) fail "unknown case $case_name" ;;
 esac

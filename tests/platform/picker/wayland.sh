@@ -26,14 +26,14 @@ portal)
     expect "cancelled 2"
     # Nothing to fall back to.
     pick 3
-    expect "failed 3"
+    expect "failed 3 badanswer"
     ;;
 no_portal)
     start_probe desktop
     expect "available no"
     expect_ready
     pick 1
-    expect "failed 1"
+    expect "failed 1 noportal"
     expect_no_outcome 0.5
     probe_printed '^available yes$' && fail "picking became available without a portal"
     ;;

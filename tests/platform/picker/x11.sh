@@ -231,7 +231,7 @@ grab_taken)
     E2E_PIDS+=("$holder")
     wait_until 5 grep -qx holding "$E2E_TMP/holder.out" || fail "x11_tool could not grab"
     pick 1
-    expect "failed 1"
+    expect "failed 1 other"
     # What the picker did get is let go.
     expect_grabs "pointer taken keyboard free" "after the failed grab"
     terminate "$holder"

@@ -175,8 +175,10 @@ TEST_F(Keyboard, StripPicksMatchTheMousePick) {
         QTest::mouseClick(ui().lblmoji[pick.roleFirst], Qt::LeftButton, {}, QPoint(5, 5));
         ui().picmain[1]->setFocus();
         QSignalSpy mouseRepaints(window, &frmmain::backgroundRepainted);
-        pressStrip(12, swatchRow(pick.swatch), pick.button);
-        pressStrip(12, swatchRow(pick.swatch), pick.button);
+        for (int i = 0; i < 2; ++i) {
+            pressStrip(12, swatchRow(pick.swatch), pick.button);
+            ASSERT_TRUE(nextFrame());
+        }
         const Seen byMouse = seen(mouseRepaints);
 
         restart();
@@ -187,7 +189,10 @@ TEST_F(Keyboard, StripPicksMatchTheMousePick) {
             press(move);
         }
         ASSERT_EQ(keys().swatchCursor(), pick.swatch) << pick.what;
-        press(pick.key, pick.modifiers, 2);
+        for (int i = 0; i < 2; ++i) {
+            press(pick.key, pick.modifiers);
+            ASSERT_TRUE(nextFrame());
+        }
         EXPECT_EQ(seen(keyRepaints), byMouse) << pick.what;
         EXPECT_EQ(focused(), ui().picmain[1]) << pick.what;
         restart();
@@ -419,6 +424,7 @@ TEST_F(Keyboard, BarKeysStepPageAndReachTheEnds) {
             press(key.key);
             EXPECT_EQ(bar->value(), key.value) << "bar " << i << " key " << key.key;
             // One update per change, none at the release, and no flag left behind.
+            ASSERT_TRUE(nextFrame());
             EXPECT_EQ(repaints.count(), i < 3 && key.value != before ? 1 : 0)
                 << "bar " << i << " key " << key.key;
             EXPECT_EQ(access().ChangeSkip(), 0);

@@ -8,6 +8,20 @@ namespace {
 
 using Picks = WindowTest;
 
+// The window as its frames drew it, scrolled to the top, shows the background beside and between
+// the swatches and across the preview, and swatch 0 in black.
+void expectShown(const QImage& shown, int32_t background) {
+    ASSERT_FALSE(shown.isNull());
+    const uint32_t want = pixelFromColour(background);
+    // The preview's inner area starts at 2, 34; the strip's five left columns, the rows above
+    // swatch 0 and the gap below it, and the preview between the samples and the history.
+    for (const QPoint at :
+         {QPoint(2, 100), QPoint(6, 300), QPoint(12, 34), QPoint(20, 47), QPoint(82, 174)}) {
+        EXPECT_EQ(shown.pixel(at), want) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(shown.pixel(12, 40), pixelFromColour(0x000000));
+}
+
 struct StripPress {
     int x;
     int y;
@@ -24,6 +38,7 @@ TEST_F(Picks, PressesMapToSwatchesByColumnAndRow) {
         QSignalSpy repaints(window, &frmmain::backgroundRepainted);
         pressStrip(press.x, press.y);
         if (press.expectedIndex < 0) {
+            ASSERT_TRUE(nextFrame());
             EXPECT_EQ(repaints.count(), 0) << press.x << "," << press.y;
             continue;
         }
@@ -51,7 +66,9 @@ TEST_F(Picks, LeftButtonSetsTheBackgroundAndItsBars) {
     EXPECT_EQ(bars(0), (std::array<int, 3>{0, 100, 100}));
     EXPECT_EQ(history(), QStringList{"FF0000  B  180"});
     // The pick paints once; the armed bar assignments never run the colour update.
+    ASSERT_TRUE(nextFrame());
     EXPECT_EQ(repaints.count(), 1);
+    EXPECT_EQ(repaints.value(0).value(0).toInt(), 0x0000FF);
     EXPECT_EQ(access().ChangeSkip(), 0);
     EXPECT_FALSE(window->MnuPopup()->isVisible());
 }
@@ -157,18 +174,32 @@ TEST_F(Picks, DoubleClickWithoutAUsableEntryDoesNothing) {
     EXPECT_EQ(bars(0), (std::array<int, 3>{0, 50, 50}));
 }
 
-TEST_F(Picks, DraggingABackgroundBarRepaintsAtEveryStepAndNotOnRelease) {
+TEST_F(Picks, DraggingABackgroundBarRepaintsAtEveryStepItShowsAndNotOnRelease) {
     QSignalSpy repaints(window, &frmmain::backgroundRepainted);
     ScrollBar* hue = ui().HSrhsv[0];
     hue->setSliderDown(true);
+    // Each step shown by a frame of its own is painted.
     for (int value = 1; value <= 5; ++value) {
         hue->setSliderPosition(value * 30);
+        ASSERT_TRUE(nextFrame());
+        ASSERT_EQ(repaints.count(), value);
+        EXPECT_EQ(repaints.back().value(0).toInt(), ui().picmain[1]->backColor());
     }
-    EXPECT_EQ(repaints.count(), 5);
+    // Steps faster than the display's frames are painted once, in the last step's colour, and
+    // every step's code shows at once.
+    for (int value = 6; value <= 10; ++value) {
+        hue->setSliderPosition(value * 30);
+        EXPECT_EQ(code(0), QString::fromStdString(page().code(0))) << value;
+    }
+    ASSERT_TRUE(nextFrame());
+    EXPECT_EQ(repaints.count(), 6);
+    EXPECT_EQ(repaints.back().value(0).toInt(), 0x7F3F7F); // hue 300 at 50 %, 50 %
     hue->setSliderDown(false);
-    EXPECT_EQ(repaints.count(), 5);
+    ASSERT_TRUE(nextFrame());
+    EXPECT_EQ(repaints.count(), 6);
     EXPECT_EQ(access().ChangeSkip(), 0);
-    EXPECT_EQ(code(0), QStringLiteral("3F7F5F")); // hue 150 at 50 %, 50 %
+    EXPECT_EQ(code(0), QStringLiteral("7F3F7F"));
+    expectShown(shownWindow(), 0x7F3F7F);
 }
 
 TEST_F(Picks, AnUnchangedArmedBarDoesNotSwallowTheUsersNextChange) {
@@ -178,6 +209,7 @@ TEST_F(Picks, AnUnchangedArmedBarDoesNotSwallowTheUsersNextChange) {
     EXPECT_EQ(access().ChangeSkip(), 0);
     QSignalSpy repaints(window, &frmmain::backgroundRepainted);
     ui().HSrhsv[2]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    ASSERT_TRUE(nextFrame());
     EXPECT_EQ(repaints.count(), 1);
     EXPECT_EQ(code(0), QStringLiteral("191919"));
 }

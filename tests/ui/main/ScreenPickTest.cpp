@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -121,6 +123,7 @@ TEST_F(ScreenPick, SnappedPicksDoWhatAStripPickOfTheSwatchDoes) {
             selectRole(pick.role);
         }
         pressStrip(12, swatchRow(k), pick.role < 0 ? Qt::LeftButton : Qt::RightButton);
+        ASSERT_TRUE(nextFrame());
         const QStringList strip = state();
 
         start();
@@ -132,8 +135,10 @@ TEST_F(ScreenPick, SnappedPicksDoWhatAStripPickOfTheSwatchDoes) {
             ui().MnuPickBack->trigger();
         }
         ASSERT_TRUE(picker().pick(pick.colour));
+        ASSERT_TRUE(nextFrame());
         EXPECT_EQ(state(), strip);
         EXPECT_EQ(screenRepaints.count(), stripRepaints.count());
+        EXPECT_EQ(screenRepaints.count(), pick.role < 0 ? 1 : 0);
     }
 }
 
@@ -149,6 +154,7 @@ TEST_F(ScreenPick, UnsnappedPicksTakeTheExactColourWithAnExactEntry) {
     EXPECT_EQ(ui().picmain[0]->backColor(), k123456);
     EXPECT_EQ(ui().picmain[1]->backColor(), k123456);
     EXPECT_EQ(bars(0), (std::array<int, 3>{210, 79, 34}));
+    ASSERT_TRUE(nextFrame());
     EXPECT_EQ(repaints.count(), 1) << "the armed bars ran the colour update";
 
     selectRole(1);
@@ -237,6 +243,46 @@ TEST_F(ScreenPick, CancelledAndFailedPicksChangeNothing) {
             EXPECT_EQ(state(), before) << item->objectName().toStdString();
         }
     }
+    ui().MnuPickBack->trigger();
+    ASSERT_TRUE(picker().pick(0));
+    EXPECT_EQ(code(0), QStringLiteral("000000"));
+}
+
+// The failure box of the window, once shown.
+QMessageBox* failureBox(QWidget* window) {
+    auto* box = window->findChild<QMessageBox*>(QStringLiteral("screenPickFailure"));
+    return box && box->isVisible() ? box : nullptr;
+}
+
+TEST_F(ScreenPick, AFailureSaysWhyAndLeavesTheItemsUsableACancelSaysNothing) {
+    ui().MnuPickBack->trigger();
+    ASSERT_TRUE(picker().userCancels());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failureBox(window), nullptr) << "a cancel showed a message";
+
+    ui().MnuPickBack->trigger();
+    ASSERT_TRUE(picker().failWith({PickFailure::Cause::Refused, {}}));
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = failureBox(window)) != nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("画面から色を取れませんでした。"));
+    EXPECT_EQ(box->informativeText(), QStringLiteral("デスクトップのポータルが失敗を返しました。"));
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+
+    // The window stays usable while the box is up, and a later failure tells its own reason in
+    // the same box.
+    for (QAction* item : {ui().MnuPickBack, ui().MnuPickMoji}) {
+        EXPECT_TRUE(item->isEnabled());
+    }
+    ui().MnuPickMoji->trigger();
+    EXPECT_EQ(picker().starts(), 3);
+    const QString portalError = QStringLiteral("org.freedesktop.portal.Error.NotAllowed: denied");
+    ASSERT_TRUE(picker().failWith({PickFailure::Cause::Error, portalError}));
+    QTRY_COMPARE(box->informativeText(),
+                 QStringLiteral("デスクトップのポータルのエラー: ") + portalError);
+    EXPECT_EQ(window->findChildren<QMessageBox*>().size(), 1);
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(failureBox(window) == nullptr);
+
     ui().MnuPickBack->trigger();
     ASSERT_TRUE(picker().pick(0));
     EXPECT_EQ(code(0), QStringLiteral("000000"));

@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
 
 #include "colour/Palette.h"
+#include "ui/common/MaskedBlit.h"
+
+#include <utility>
 
 namespace {
 
@@ -47,6 +50,88 @@ TEST_P(RepaintTest, BackgroundShowsEverywhereButOnTheSwatches) {
 
 // Black merges with swatch 0; white keeps the white swatch 215 invisible but painted.
 INSTANTIATE_TEST_SUITE_P(Backgrounds, RepaintTest, ::testing::Values(0x000000, 0xFFFFFF, 0x336699));
+
+// What the screen shows of the strip, scrolled to top: every row of the preview's inner area
+// against the strip surface's rows top .. top + 300 over the background.
+void expectShownStrip(const QImage& shown, int top, int32_t background) {
+    ASSERT_FALSE(shown.isNull());
+    for (int row = 0; row < 301; ++row) {
+        const int y = top + row;
+        const bool swatch = y >= 2 && y <= 2806 && (y - 2) % 13 < 10;
+        const uint32_t inStrip =
+            swatch ? rgb(paletteColourValue(int16_t((y - 2) / 13))) : rgb(background);
+        // The preview's inner area starts at 2, 34; the strip's columns 0..27 lie across it.
+        for (int x = 0; x < 28; ++x) {
+            const uint32_t want = x < 5 ? rgb(background) : inStrip;
+            if (shown.pixel(2 + x, 34 + row) != want) {
+                FAIL() << "strip pixel " << x << "," << y << " shows " << std::hex
+                       << shown.pixel(2 + x, 34 + row) << " not " << want;
+            }
+        }
+    }
+}
+
+// The rows that show are drawn for the frame, the others once scrolled into view, and every
+// one as a whole repaint draws it, however many repaints came before it was wanted.
+TEST_F(WindowTest, RowsScrolledIntoViewShowTheLatestRepaint) {
+    for (int32_t colour : {0x123456, 0x000000, 0xFFFFFF, 0x336699}) {
+        access().RepaintBackground(colour, PictureStep::Keep);
+    }
+    ASSERT_TRUE(nextFrame());
+    expectShownStrip(shownWindow(), 0, 0x336699);
+    for (int top : {13, 650, 1404, 2508}) {
+        ui().VSr01->setValue(top);
+        ASSERT_TRUE(nextFrame());
+        expectShownStrip(shownWindow(), top, 0x336699);
+    }
+    access().RepaintBackground(0x000000, PictureStep::Keep);
+    ASSERT_TRUE(nextFrame());
+    ui().VSr01->setValue(300);
+    ASSERT_TRUE(nextFrame());
+    expectShownStrip(shownWindow(), 300, 0x000000);
+    expectStripOver(ui().picmain[1]->image(), 0x000000);
+}
+
+// Band by band, the masked blit leaves every row as the blit of the whole image does, the
+// rows outside the band untouched; also where the mask starts lower in its source and the
+// image sits at a row of its own, as a sprite is drawn.
+TEST(MaskedBlitRows, BandsGiveTheWholeBlitsPixels) {
+    Surface image = makeSurface(5, 12, 0);
+    Surface mask = makeSurface(5, 30, 0);
+    Surface start = makeSurface(9, 20, 0);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        return seed = seed * 1664525u + 1013904223u;
+    };
+    for (Surface* surface : {&image, &mask, &start}) {
+        for (uint32_t& pixel : surface->bits) {
+            pixel = next() | kOpaque;
+        }
+    }
+    struct Place {
+        int x, y, maskTop, maskHeight, imageHeight;
+    };
+    for (const Place place : {Place{2, 0, 0, 12, 12}, Place{4, 3, 12, 12, 12},
+                              Place{-2, -4, 5, 10, 12}, Place{6, 14, 0, 30, 12}}) {
+        Surface whole = start;
+        MaskedBlit(whole, place.x, place.y, 5, mask, place.maskTop, place.maskHeight, image,
+                   place.imageHeight);
+        for (const auto& [first, end] : {std::pair{0, 20}, std::pair{0, 1}, std::pair{3, 9},
+                                         std::pair{7, 8}, std::pair{15, 40}, std::pair{-5, 4}}) {
+            Surface banded = start;
+            MaskedBlitRows(banded, place.x, place.y, 5, mask, place.maskTop, place.maskHeight,
+                           image, place.imageHeight, first, end);
+            for (int y = 0; y < banded.height; ++y) {
+                const bool inBand = y >= first && y < end;
+                for (int x = 0; x < banded.width; ++x) {
+                    ASSERT_EQ(banded.at(x, y), inBand ? whole.at(x, y) : start.at(x, y))
+                        << "blit at " << place.x << "," << place.y << ", rows " << first << ".."
+                        << end << ", pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(WindowTest, ScrolledToTheEndTheLastSwatchSitsAtTheBottom) {
     access().RepaintBackground(0x000000, PictureStep::Keep);
