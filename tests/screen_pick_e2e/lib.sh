@@ -52,10 +52,11 @@ preset_snap_off() {
 }
 
 # The keys from a freshly opened popup menu to each item and through it.
-readonly SP_KEYS_BACK="Down Down Down Return"
-readonly SP_KEYS_TEXT="Down Down Down Down Return"
-# The submenu opens on its first item; Up goes round to its last, the rounding option.
-readonly SP_KEYS_SNAP="Down Right Up Return"
+readonly SP_KEYS_BACK="Down Down Down Down Down Return"
+readonly SP_KEYS_TEXT="Down Down Down Down Down Down Return"
+# The submenu opens on its first item; Up goes round to its last, the kept history, and a
+# second Up to the rounding option.
+readonly SP_KEYS_SNAP="Down Right Up Up Return"
 readonly SP_KEYS_END="Up Return"
 
 no_popups() { (($(count_popups) == 0)); }
