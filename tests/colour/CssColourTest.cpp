@@ -88,7 +88,7 @@ TEST(CssColour, DecimalsRoundToTheNearestHalvesToEvenWithoutTrailingZeros) {
     }
 }
 
-// The colour, the primaries, white and black, CSS Color 4's green (its test suite's
+// #336699, the primaries, white and black, CSS Color 4's green (its test suite's
 // oklch-011 writes #008000 as oklch(51.975% 44.215% 142.495), 44.215% of 0.4 being 0.17686) and
 // its HSL examples (hsl(120deg 100% 25%) is dark green, 75% light green, 75% 85% pastel green).
 TEST(CssColour, ReferenceColoursInEachNotation) {
