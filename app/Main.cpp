@@ -67,6 +67,7 @@ int Main(int argc, char** argv) {
     options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
     options.programDirectory = executableDirectory(argc > 0 ? argv[0] : nullptr);
     options.userConfigDirectory = userConfigDirectory();
+    options.userDataDirectory = userDataDirectory();
     options.skipSplash = skipsSplash(commandLine);
     options.language = language;
     std::unique_ptr<Program> program = Program::start(*platform, options);

@@ -3,14 +3,19 @@
 #include "app/frmabout.h"
 #include "platform/ProgramInfo.h"
 #include "settings/IniFile.h"
+#include "settings/KeptHistory.h"
 #include "settings/RecordKeeper.h"
+#include "settings/SchemeStore.h"
 #include "settings/Settings.h"
 #include "settings/UserSettings.h"
 #include "ui/common/Fonts.h"
 #include "ui/controls/TransientNote.h"
+#include "ui/main/HistoryKeeper.h"
 #include "ui/main/PageController.h"
 #include "ui/main/frmmain.h"
+#include "ui/scheme/ExportDialog.h"
 #include "ui/scheme/SchemeWindow.h"
+#include "ui/scheme/SchemesDialog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -51,6 +56,8 @@ void bringForward(Platform& platform, QWidget* window, const ActivationRequest& 
 Program::Program(Platform& platform) : platform_(platform) {}
 
 Program::~Program() {
+    export_.reset();
+    schemes_.reset();
     scheme_.reset();
     about_.reset();
     main_.reset();
@@ -95,6 +102,13 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
 
     // 4. Main window, hidden, and its strip images.
     p.controller_ = std::make_unique<PageController>(platform, p.userSettings_);
+    p.controller_->setPaletteLanguage(options.language == Language::English
+                                          ? PaletteLanguage::English
+                                          : PaletteLanguage::Japanese);
+    // Read once the first frame is drawn.
+    p.historyKeeper_ = std::make_unique<HistoryKeeper>(
+        *p.controller_, KeptHistory(KeptHistory::fileIn(options.userConfigDirectory)));
+    p.schemesFolder_ = SchemeStore::folderIn(options.userDataDirectory);
     p.main_ = std::make_unique<frmmain>(platform, p.environment_, *p.controller_);
     frmmain& main = *p.main_;
     main.Form_Load();
@@ -137,6 +151,8 @@ std::unique_ptr<Program> Program::start(Platform& platform, const ProgramOptions
     connect(&about, &frmabout::splashFinished, &p, &Program::showMainWindow);
     connect(&main, &frmmain::aboutRequested, &about, &frmabout::showAbout);
     connect(&main, &frmmain::schemeRequested, &p, &Program::showSchemeWindow);
+    connect(&main, &frmmain::exportRequested, &p, &Program::showExportDialog);
+    connect(&main, &frmmain::schemesRequested, &p, &Program::showSchemesDialog);
     connect(&main, &frmmain::unloading, &p, &Program::shutdown);
     p.keepSettingsCurrent();
 
@@ -162,9 +178,17 @@ void Program::keepSettingsCurrent() {
     connect(optionSave_, &QTimer::timeout, this, &Program::saveSettings);
 
     main_->installEventFilter(this);
+    about_->installEventFilter(this);
     connect(controller_.get(), &PageController::optionsChanged, this, &Program::optionChanged);
     connect(controller_.get(), &PageController::userSettingsWritten, this,
             &Program::followUserSettingsWrite);
+    connect(historyKeeper_.get(), &HistoryKeeper::written, this, [this](bool written) {
+        if (written) {
+            historyLossTold_ = false;
+        } else if (!std::exchange(historyLossTold_, true)) {
+            tellUnsaved(historyKeeper_->file().file(), {});
+        }
+    });
 #if QT_CONFIG(sessionmanager)
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &Program::commitSession);
@@ -174,6 +198,12 @@ void Program::keepSettingsCurrent() {
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {
+    // The splash or the main window, whichever shows first, draws the first frame; the event
+    // loop comes back to the timer only once that frame is out.
+    if (!framed_ && event->type() == QEvent::Paint) {
+        framed_ = true;
+        QTimer::singleShot(0, this, &Program::afterFirstFrame);
+    }
     // Each move is captured at once, so a lost display still writes the latest place.
     if (watched == main_.get() && event->type() == QEvent::Move && !ending_) {
         capture();
@@ -273,9 +303,45 @@ void Program::showSchemeWindow() {
         scheme_ = std::make_unique<SchemeWindow>(*controller_);
         scheme_->setWindowIcon(main_->windowIcon());
         scheme_->restorePlace(main_->frameGeometry());
+        connect(scheme_.get(), &SchemeWindow::exportRequested, this, &Program::showExportDialog);
+        connect(scheme_.get(), &SchemeWindow::schemesRequested, this, &Program::showSchemesDialog);
     }
     scheme_->show();
     bringForward(platform_, scheme_.get(), {});
+}
+
+void Program::afterFirstFrame() {
+    if (!ending_) {
+        historyKeeper_->load();
+    }
+}
+
+void Program::showExportDialog() {
+    if (ending_) {
+        return;
+    }
+    if (!export_) {
+        //: The title of the window of the page's exports
+        export_ = std::make_unique<ExportDialog>(*controller_, ExportDialog::tr("ページを書き出す"),
+                                                 ExportDialog::pageChoices(*controller_));
+        export_->setWindowIcon(main_->windowIcon());
+    }
+    export_->show();
+    bringForward(platform_, export_.get(), {});
+}
+
+void Program::showSchemesDialog() {
+    if (ending_) {
+        return;
+    }
+    if (!schemes_) {
+        schemes_ = std::make_unique<SchemesDialog>(*controller_, SchemeStore(schemesFolder_));
+        schemes_->setWindowIcon(main_->windowIcon());
+    } else {
+        schemes_->reload();
+    }
+    schemes_->show();
+    bringForward(platform_, schemes_.get(), {});
 }
 
 void Program::capture() {
@@ -310,6 +376,12 @@ void Program::shutdown() {
     // It closes with the main window, keeping its place.
     if (scheme_) {
         scheme_->close();
+    }
+    for (QWidget* window :
+         {static_cast<QWidget*>(export_.get()), static_cast<QWidget*>(schemes_.get())}) {
+        if (window) {
+            window->close();
+        }
     }
     Q_EMIT finished(0);
 }

@@ -16,12 +16,15 @@
 
 class QTranslator;
 class frmabout;
+class ExportDialog;
 class frmmain;
+class HistoryKeeper;
 class PageController;
 class QSessionManager;
 class QTimer;
 class RecordKeeper;
 class SchemeWindow;
+class SchemesDialog;
 class TransientNote;
 
 struct ProgramOptions {
@@ -32,6 +35,8 @@ struct ProgramOptions {
     // written), and for tintwell.conf, which is kept nowhere without it.
     std::filesystem::path userConfigDirectory;
     std::filesystem::path settingsFile;
+    // The user's own data folder, where saved schemes are kept; none are without it.
+    std::filesystem::path userDataDirectory;
     // The command line asked for the road without splash.
     bool skipSplash = false;
     // The interface's language; start-up loads its translation before any window exists.
@@ -57,6 +62,10 @@ public:
     PageController& controller() const { return *controller_; }
     // The colour check, made when the menu first asks for it; nullptr until then.
     SchemeWindow* scheme() const { return scheme_.get(); }
+    // The page's export and the saved schemes, made when first asked for; nullptr until then.
+    ExportDialog* exportDialog() const { return export_.get(); }
+    SchemesDialog* schemes() const { return schemes_.get(); }
+    HistoryKeeper& historyKeeper() const { return *historyKeeper_; }
     const IniRecord& settings() const { return IniData; }
     const std::filesystem::path& settingsFile() const { return iniFile_; }
 
@@ -83,6 +92,10 @@ private:
     void keepSettingsCurrent();
     void showMainWindow();
     void showSchemeWindow();
+    void showExportDialog();
+    void showSchemesDialog();
+    // Once the first window has drawn its first frame: what start-up leaves for later.
+    void afterFirstFrame();
     void shutdown();
     // The window's place and the options into IniData and the keeper, not yet written.
     void capture();
@@ -114,12 +127,18 @@ private:
     std::unique_ptr<frmmain> main_;
     std::unique_ptr<frmabout> about_;
     std::unique_ptr<SchemeWindow> scheme_;
+    std::unique_ptr<ExportDialog> export_;
+    std::unique_ptr<SchemesDialog> schemes_;
+    std::unique_ptr<HistoryKeeper> historyKeeper_;
+    std::filesystem::path schemesFolder_;
+    bool framed_ = false;
     std::unique_ptr<RecordKeeper> keeper_;
     QTimer* moveSettle_ = nullptr;
     // Made when a change is first lost, so the window has no trace of it otherwise.
     TransientNote* unsavedNote_ = nullptr;
     bool recordLossTold_ = false;
     bool userSettingsLossTold_ = false;
+    bool historyLossTold_ = false;
     // Zero interval: a command that sets several check marks is written once, when done.
     QTimer* optionSave_ = nullptr;
     std::string programPath_;

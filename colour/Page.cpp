@@ -236,3 +236,25 @@ PageChange Page::settleCase(LetterCase letters) {
     }
     return change;
 }
+
+PageChange Page::addOlderHistory(const std::vector<std::string>& older) {
+    std::vector<std::string> entries;
+    for (const std::string& entry : older) {
+        if (readHistoryEntry(entry)) {
+            entries.push_back(entry);
+        }
+    }
+    PageChange change;
+    if (entries.empty()) {
+        return change;
+    }
+    entries.insert(entries.end(), history_.entries().begin(), history_.entries().end());
+    if (entries.size() > size_t(kHistoryMax)) {
+        entries.erase(entries.begin(), entries.end() - kHistoryMax);
+    }
+    if (entries != history_.entries()) {
+        history_ = VectorHistoryList(std::move(entries));
+        change.history = true;
+    }
+    return change;
+}

@@ -77,6 +77,9 @@ public:
     PageChange selectRole(int role);
     // Before each copy: every code in the copy's letter case, which stays until the next pick.
     PageChange settleCase(LetterCase letters);
+    // Entries of an earlier run before the ones picked since, the newest kHistoryMax kept; an
+    // entry that AddHistory would not have written is left out.
+    PageChange addOlderHistory(const std::vector<std::string>& older);
 
 private:
     enum class BarAssignment {

@@ -37,6 +37,10 @@ std::string userConfigDirectory() {
     return baseDirectory("XDG_CONFIG_HOME", ".config");
 }
 
+std::string userDataDirectory() {
+    return baseDirectory("XDG_DATA_HOME", ".local/share");
+}
+
 std::string userCacheDirectory() {
     return baseDirectory("XDG_CACHE_HOME", ".cache");
 }

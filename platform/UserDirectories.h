@@ -8,6 +8,9 @@
 // $XDG_CONFIG_HOME when it is an absolute path, else the home folder's ".config".
 std::string userConfigDirectory();
 
+// $XDG_DATA_HOME when it is an absolute path, else the home folder's ".local/share".
+std::string userDataDirectory();
+
 // $XDG_CACHE_HOME when it is an absolute path, else the home folder's ".cache".
 std::string userCacheDirectory();
 

@@ -373,3 +373,55 @@ void removeLeftovers(int folder, const std::string& name) {
         ::unlinkat(folder, leftover.c_str(), 0);
     }
 }
+
+OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit) {
+    using Status = OwnFileRead::Status;
+    OwnFileRead read;
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        read.error = lastError();
+        read.status = errno == ENOENT ? Status::Missing : Status::Failed;
+        return read;
+    }
+    if (!isOwnPlainFile(info)) {
+        read.status = Status::Refused;
+        return read;
+    }
+    const UniqueFd fd(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        read.error = lastError();
+        read.status = errno == ELOOP ? Status::Refused : Status::Failed;
+        return read;
+    }
+    // Checked again on what was opened: the name may have been swapped since.
+    if (::fstat(fd.get(), &info) != 0 || !isOwnPlainFile(info)) {
+        read.status = Status::Refused;
+        return read;
+    }
+    // One byte more than the limit tells a file that is too large, or grew since.
+    std::string text(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = ::read(fd.get(), text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            read.error = lastError();
+            return read;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += std::size_t(got);
+    }
+    if (done > limit) {
+        read.status = Status::TooLarge;
+        return read;
+    }
+    text.resize(done);
+    read.status = Status::Read;
+    read.text = std::move(text);
+    return read;
+}

@@ -2,6 +2,7 @@
 
 #include "settings/UniqueFd.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -68,3 +69,21 @@ std::error_code writeWholeFile(int folder, const std::string& name, std::string_
 // Removes the new files that writers of name killed before they placed them, each a plain file
 // of the user's own that no live writer still holds.
 void removeLeftovers(int folder, const std::string& name);
+
+// A file read whole, at most limit bytes of it.
+struct OwnFileRead {
+    enum class Status {
+        Read,
+        Missing,  // no entry of that name
+        Refused,  // not a plain file of the user's own with one name: a link, a FIFO, a folder
+        TooLarge, // more than limit bytes
+        Failed,   // the system would not open or read it
+    };
+    Status status = Status::Failed;
+    std::string text;
+    std::error_code error;
+};
+
+// The plain file of the user's own name in folder, never through a link and never blocking on
+// a FIFO or a device.
+OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit);

@@ -39,6 +39,275 @@
     </message>
 </context>
 <context>
+    <name>DarkTwinWindow</name>
+    <message>
+        <source>ダーク版</source>
+        <extracomment>The title of the window of a page and its dark version</extracomment>
+        <translation>Dark version</translation>
+    </message>
+    <message>
+        <source>CSSに書き出す(&amp;E)…</source>
+        <translation>&amp;Export as CSS…</translation>
+    </message>
+    <message>
+        <source>2つの配色を1つのスタイルシートにします: @media (prefers-color-scheme: dark) または light-dark()</source>
+        <translation>Makes one style sheet of both schemes: @media (prefers-color-scheme: dark) or light-dark()</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じます (Escape)</source>
+        <translation>Closes this window (Escape)</translation>
+    </message>
+    <message>
+        <source>ダーク版 (提案)</source>
+        <translation>Dark version (proposed)</translation>
+    </message>
+    <message>
+        <source>ライト版 (元のページ)</source>
+        <translation>Light version (the page)</translation>
+    </message>
+    <message>
+        <source>ダーク版の組</source>
+        <translation>Pairs of the dark version</translation>
+    </message>
+    <message>
+        <source>ライト版の組</source>
+        <translation>Pairs of the light version</translation>
+    </message>
+    <message>
+        <source>組を選んでから、コピーでその色をいろいろな形式でコピーできます</source>
+        <translation>Choose a pair, then copy its colours in any format with Copy</translation>
+    </message>
+    <message>
+        <source>ダーク版を適用(&amp;K)</source>
+        <translation>Apply dar&amp;k version</translation>
+    </message>
+    <message>
+        <source>ライト版を適用(&amp;L)</source>
+        <translation>Apply &amp;light version</translation>
+    </message>
+    <message>
+        <source>ダーク版の背景色と文字色をメインウィンドウのページにします</source>
+        <translation>Makes the dark version&apos;s background and text colours the main window&apos;s page</translation>
+    </message>
+    <message>
+        <source>元のページの背景色と文字色をメインウィンドウのページに戻します</source>
+        <translation>Gives the main window&apos;s page back the background and text colours it had</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;P)</source>
+        <translation>Co&amp;py</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>選んだ組の色を、形式を選んでコピーします</source>
+        <translation>Copies a colour of the chosen pair in the format you choose</translation>
+    </message>
+    <message>
+        <source>元のページのLcの大きさを保って、明暗を逆にした配色です。</source>
+        <translation>Each colour keeps the size of its Lc on the page, with light and dark swapped.</translation>
+    </message>
+    <message>
+        <source>ダーク版をページにしました。</source>
+        <translation>The page now has the dark version&apos;s colours.</translation>
+    </message>
+    <message>
+        <source>元のページに戻しました。</source>
+        <translation>The page has its own colours again.</translation>
+    </message>
+    <message>
+        <source>ライト版とダーク版を書き出す</source>
+        <translation>Export the light and dark versions</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>形式(&amp;F):</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>書き出す形式</source>
+        <translation>The format to export</translation>
+    </message>
+    <message>
+        <source>内容(&amp;V):</source>
+        <translation>Con&amp;tents:</translation>
+    </message>
+    <message>
+        <source>コピーまたは保存する内容</source>
+        <translation>What is copied or saved</translation>
+    </message>
+    <message>
+        <source>クリップボードにコピー(&amp;C)</source>
+        <translation>&amp;Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>選んだ形式の内容をクリップボードに入れます</source>
+        <translation>Puts the chosen format&apos;s text on the clipboard</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>選んだ形式の内容をファイルに保存します</source>
+        <translation>Saves the chosen format&apos;s text to a file</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じます (Escape)</source>
+        <translation>Closes this window (Escape)</translation>
+    </message>
+    <message>
+        <source>ファイル名の拡張子: .%1</source>
+        <translation>File name ending: .%1</translation>
+    </message>
+    <message>
+        <source>%1 をクリップボードにコピーしました。</source>
+        <translation>Copied %1 to the clipboard.</translation>
+    </message>
+    <message>
+        <source>クリップボードをほかのプログラムが使っているので、コピーできませんでした。</source>
+        <translation>Another program holds the clipboard, so nothing was copied.</translation>
+    </message>
+    <message>
+        <source>%1 を保存</source>
+        <translation>Save %1</translation>
+    </message>
+    <message>
+        <source>%1 (*.%2)</source>
+        <translation>%1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました。</source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>保存できませんでした。</source>
+        <translation>Could not save.</translation>
+    </message>
+    <message>
+        <source>保存できません</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。</source>
+        <translation>Could not save to %1.</translation>
+    </message>
+    <message>
+        <source>ページを書き出す</source>
+        <extracomment>The title of the window of the page&apos;s exports</extracomment>
+        <translation>Export the page</translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <source>背景色</source>
+        <extracomment>The background&apos;s name in a palette file and in messages about one</extracomment>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (64 KBまで)。ページの配色のパレットは数百バイトです。</source>
+        <translation>The file is too large (64 KB at most); a palette of a page&apos;s colours is a few hundred bytes.</translation>
+    </message>
+    <message>
+        <source>テキストのファイルではありません (NULバイトがあります)。</source>
+        <translation>This is not a text file (it holds a NUL byte).</translation>
+    </message>
+    <message>
+        <source>GIMPパレットではありません。1行目が「GIMP Palette」ではありません。</source>
+        <translation>This is not a GIMP palette: its first line is not “GIMP Palette”.</translation>
+    </message>
+    <message>
+        <source>%1行目: 名前がUTF-8のテキストではありません。</source>
+        <translation>Line %1: the name is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>%1行目: 「赤 緑 青 名前」の形ではありません。</source>
+        <translation>Line %1: not of the form “red green blue name”.</translation>
+    </message>
+    <message>
+        <source>%1行目: 色の値が0から255の範囲にありません。</source>
+        <translation>Line %1: a colour value is outside 0 to 255.</translation>
+    </message>
+    <message>
+        <source>色が多すぎます (%1色まで)。ページの配色は5色です。</source>
+        <translation>Too many colours (%1 at most); a page&apos;s scheme has five.</translation>
+    </message>
+    <message>
+        <source>%1行目: 色の名前が、背景色 (Background)、Text、Link、Vlink、Alink のどれでもありません。</source>
+        <extracomment>%1 the line; the names are those of the page&apos;s colours in either language</extracomment>
+        <translation>Line %1: the colour is named none of Background (背景色), Text, Link, Vlink, Alink.</translation>
+    </message>
+    <message>
+        <source>%1 という名前の色がありません。</source>
+        <translation>No colour is named %1.</translation>
+    </message>
+    <message>
+        <source>%1行目: %2 という名前の色が2つ目です。</source>
+        <translation>Line %1: a second colour named %2.</translation>
+    </message>
+    <message>
+        <source>そこに書き込む権限、または読む権限がありません。</source>
+        <translation>You may not write or read there.</translation>
+    </message>
+    <message>
+        <source>そこにあるのはあなたのファイルではありません (ほかのユーザーのリンクなど)。</source>
+        <translation>What is there is not yours (another user&apos;s link, for one).</translation>
+    </message>
+    <message>
+        <source>同じ名前のものがもうあります。</source>
+        <translation>Something of that name is there already.</translation>
+    </message>
+    <message>
+        <source>その名前のフォルダーがあります。</source>
+        <translation>A folder has that name.</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません。</source>
+        <translation>That is not a plain file.</translation>
+    </message>
+    <message>
+        <source>リンクの先がまたリンクです。</source>
+        <translation>The link leads to another link.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>そのファイルかフォルダーがありません。</source>
+        <translation>No such file or folder.</translation>
+    </message>
+    <message>
+        <source>そのファイルがありません。</source>
+        <translation>No such file.</translation>
+    </message>
+    <message>
+        <source>普通のファイルではないので読みません。</source>
+        <translation>It is not a plain file, so it is not read.</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tintwell ヘルプ</source>
@@ -95,6 +364,22 @@
         <source>ページのCSS</source>
         <translation>Page CSS</translation>
     </message>
+    <message>
+        <source>CSSカスタムプロパティ</source>
+        <translation>CSS custom properties</translation>
+    </message>
+    <message>
+        <source>SCSS変数</source>
+        <translation>SCSS variables</translation>
+    </message>
+    <message>
+        <source>デザイントークン (JSON)</source>
+        <translation>Design tokens (JSON)</translation>
+    </message>
+    <message>
+        <source>GIMPパレット</source>
+        <translation>GIMP palette</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -116,6 +401,14 @@
     <message>
         <source>文字の役割</source>
         <translation>Text role</translation>
+    </message>
+</context>
+<context>
+    <name>RowCopyMenu</name>
+    <message>
+        <source>提案の色</source>
+        <extracomment>The section of a copy menu that holds the proposed colour</extracomment>
+        <translation>Suggested colour</translation>
     </message>
 </context>
 <context>
@@ -312,6 +605,14 @@
         <translation>%1. %2</translation>
     </message>
     <message>
+        <source>どの色覚でも本文と3:1以上違うか、本文と同じ色です</source>
+        <translation>3:1 or more from the text with every vision, or the text’s own colour</translation>
+    </message>
+    <message>
+        <source>どの色覚でも目標を満たすか、一般色覚でも満たしません</source>
+        <translation>Meets the target with every vision, or fails it with normal vision already</translation>
+    </message>
+    <message>
         <source>色覚</source>
         <extracomment>The column of colour-vision warnings</extracomment>
         <translation>Colour vision</translation>
@@ -321,14 +622,6 @@
 %1</source>
         <translation>Pairs that stop working with a colour vision: a pair that meets its target fails it, or a link comes under 3:1 from the text, told apart by a hue that viewer does not see
 %1</translation>
-    </message>
-    <message>
-        <source>どの色覚でも本文と3:1以上違うか、本文と同じ色です</source>
-        <translation>3:1 or more from the text with every vision, or the text’s own colour</translation>
-    </message>
-    <message>
-        <source>どの色覚でも目標を満たすか、一般色覚でも満たしません</source>
-        <translation>Meets the target with every vision, or fails it with normal vision already</translation>
     </message>
 </context>
 <context>
@@ -594,6 +887,38 @@
         <translation>Closes this window (Escape)</translation>
     </message>
     <message>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>選んだ組の色を、形式を選んでコピーします</source>
+        <translation>Copies a colour of the chosen pair in the format you choose</translation>
+    </message>
+    <message>
+        <source>ダーク版を作る(&amp;D)</source>
+        <translation>Make a &amp;dark version</translation>
+    </message>
+    <message>
+        <source>背景を同じ色相の暗い色にし、文字色はLcの大きさを保ったまま明暗を逆にした配色を提案します</source>
+        <translation>Proposes a scheme with a dark background of the same hue, and each text colour light where it was dark, keeping the size of its Lc</translation>
+    </message>
+    <message>
+        <source>書き出す(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>ページの色をCSSカスタムプロパティ、SCSS変数、デザイントークン、GIMPパレットにします</source>
+        <translation>Makes the page&apos;s colours CSS custom properties, SCSS variables, design tokens or a GIMP palette</translation>
+    </message>
+    <message>
+        <source>配色の保存と管理(&amp;M)…</source>
+        <translation>Sche&amp;mes…</translation>
+    </message>
+    <message>
+        <source>ページの配色を名前を付けて保存し、保存した配色を開きます</source>
+        <translation>Saves the page&apos;s scheme under a name and opens saved schemes</translation>
+    </message>
+    <message>
         <source>見え方(&amp;V):</source>
         <translation>&amp;Vision:</translation>
     </message>
@@ -606,6 +931,206 @@
     <message>
         <source>判定は丸める前の値で決めます。比は小数1桁に切り捨てて表示するので、4.499:1は4.4:1と表示されてAAに届きません。Lcは整数に丸めて表示するので、Lc 74.6は75と表示されてもLc 75には届きません。リンクと本文の行は、色だけで区別されるリンクが周りの本文と3:1以上違うかを見ます (WCAG 2 の G183)。直すと役割の色だけが変わり、背景は変わりません。「色覚」の列は、目標を満たす組がその色覚では届かなくなるか、リンクと本文の差がその色覚では3:1未満になることを示します。</source>
         <translation>Verdicts are made on the unrounded values. Ratios are shown rounded down to one decimal, so 4.499:1 shows as 4.4:1 and misses AA. Lc is shown rounded to a whole number, so Lc 74.6 shows as 75 yet does not reach Lc 75. The rows of a link against Text check that a link told apart by colour alone differs from the text around it by 3:1 or more (WCAG 2 technique G183). A fix changes only the role&apos;s colour, never the background. The Colour vision column shows where a pair that meets its target fails it with a colour vision, or where a link comes under 3:1 from the text with one.</translation>
+    </message>
+</context>
+<context>
+    <name>SchemesDialog</name>
+    <message>
+        <source>配色の保存と管理</source>
+        <extracomment>The title of the window of saved schemes</extracomment>
+        <translation>Schemes</translation>
+    </message>
+    <message>
+        <source>保存した配色(&amp;L):</source>
+        <translation>Sa&amp;ved schemes:</translation>
+    </message>
+    <message>
+        <source>Return またはダブルクリックで、その配色を開きます</source>
+        <translation>Return or a double click opens the scheme</translation>
+    </message>
+    <message>
+        <source>今の配色を保存(&amp;S)…</source>
+        <translation>&amp;Save the page…</translation>
+    </message>
+    <message>
+        <source>ページの背景色と4つの文字色を、名前を付けて保存します</source>
+        <translation>Saves the page&apos;s background and four text colours under a name</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>選んだ配色をページの背景色と文字色にします (Return)</source>
+        <translation>Makes the chosen scheme the page&apos;s background and text colours (Return)</translation>
+    </message>
+    <message>
+        <source>名前を変更(&amp;R)…</source>
+        <translation>&amp;Rename…</translation>
+    </message>
+    <message>
+        <source>選んだ配色の名前を変えます (F2)</source>
+        <translation>Renames the chosen scheme (F2)</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>選んだ配色を削除します (Delete)</source>
+        <translation>Deletes the chosen scheme (Delete)</translation>
+    </message>
+    <message>
+        <source>ファイルから読み込む(&amp;I)…</source>
+        <translation>&amp;Import a file…</translation>
+    </message>
+    <message>
+        <source>役割の名前が付いたGIMPパレット (.gpl) を配色として開きます</source>
+        <translation>Opens a GIMP palette (.gpl) whose colours are named by role as a scheme</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じます (Escape)</source>
+        <translation>Closes this window (Escape)</translation>
+    </message>
+    <message>
+        <source>この配色のファイルは読めません</source>
+        <translation>This scheme&apos;s file cannot be read</translation>
+    </message>
+    <message>
+        <source>データのフォルダーがないので、配色を保存できません</source>
+        <translation>There is no data folder, so no scheme can be saved</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>この名前は使えません</source>
+        <translation>This name cannot be used</translation>
+    </message>
+    <message>
+        <source>「%1」は配色の名前に使えません。</source>
+        <translation>“%1” cannot name a scheme.</translation>
+    </message>
+    <message>
+        <source>名前は1文字から、UTF-8で%1バイトまでです。「/」と制御文字は使えず、「.」では始められません。</source>
+        <translation>A name is at least one character and at most %1 bytes of UTF-8; it cannot hold “/” or control characters, nor start with “.”.</translation>
+    </message>
+    <message>
+        <source>配色を開けません</source>
+        <translation>Cannot open the scheme</translation>
+    </message>
+    <message>
+        <source>「%1」を開けません。</source>
+        <translation>Cannot open “%1”.</translation>
+    </message>
+    <message>
+        <source>配色を保存</source>
+        <translation>Save the scheme</translation>
+    </message>
+    <message>
+        <source>配色の名前(&amp;N):</source>
+        <translation>Scheme &amp;name:</translation>
+    </message>
+    <message>
+        <source>配色を置き換えますか</source>
+        <translation>Replace the scheme?</translation>
+    </message>
+    <message>
+        <source>「%1」という配色はもうあります。今の配色で置き換えますか?</source>
+        <translation>A scheme named “%1” exists. Replace it with the page&apos;s scheme?</translation>
+    </message>
+    <message>
+        <source>置き換える(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>配色を保存できません</source>
+        <translation>Cannot save the scheme</translation>
+    </message>
+    <message>
+        <source>「%1」を保存できませんでした。</source>
+        <translation>Could not save “%1”.</translation>
+    </message>
+    <message>
+        <source>今の配色を「%1」として保存しました。</source>
+        <translation>Saved the page&apos;s scheme as “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」を開きました。</source>
+        <translation>Opened “%1”.</translation>
+    </message>
+    <message>
+        <source>配色の名前を変更</source>
+        <translation>Rename the scheme</translation>
+    </message>
+    <message>
+        <source>新しい名前(&amp;N):</source>
+        <translation>New &amp;name:</translation>
+    </message>
+    <message>
+        <source>名前を変えられません</source>
+        <translation>Cannot rename</translation>
+    </message>
+    <message>
+        <source>「%1」を「%2」にできませんでした。</source>
+        <translation>Could not rename “%1” to “%2”.</translation>
+    </message>
+    <message>
+        <source>「%1」を「%2」にしました。</source>
+        <translation>Renamed “%1” to “%2”.</translation>
+    </message>
+    <message>
+        <source>配色を削除しますか</source>
+        <translation>Delete the scheme?</translation>
+    </message>
+    <message>
+        <source>「%1」を削除しますか? 元に戻せません。</source>
+        <translation>Delete “%1”? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>配色を削除できません</source>
+        <translation>Cannot delete the scheme</translation>
+    </message>
+    <message>
+        <source>「%1」を削除できませんでした。</source>
+        <translation>Could not delete “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」を削除しました。</source>
+        <translation>Deleted “%1”.</translation>
+    </message>
+    <message>
+        <source>GIMPパレットを読み込む</source>
+        <translation>Import a GIMP palette</translation>
+    </message>
+    <message>
+        <source>GIMPパレット (*.gpl)</source>
+        <translation>GIMP palettes (*.gpl)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 を開きました。</source>
+        <translation>Opened %1.</translation>
+    </message>
+    <message>
+        <source>配色として開けません</source>
+        <translation>Cannot open as a scheme</translation>
+    </message>
+    <message>
+        <source>%1 を配色として開けません。</source>
+        <translation>Cannot open %1 as a scheme.</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1505,34 @@ Help: “Help” in the menu</translation>
     <message>
         <source>画面から色を取れませんでした。</source>
         <translation>Could not take a colour from the screen.</translation>
+    </message>
+    <message>
+        <source>ページを書き出す…</source>
+        <translation>Export the page…</translation>
+    </message>
+    <message>
+        <source>ページの色をCSSカスタムプロパティ、SCSS変数、デザイントークン、GIMPパレットにします</source>
+        <translation>Makes the page&apos;s colours CSS custom properties, SCSS variables, design tokens or a GIMP palette</translation>
+    </message>
+    <message>
+        <source>配色の保存と管理…</source>
+        <translation>Schemes…</translation>
+    </message>
+    <message>
+        <source>ページの配色を名前を付けて保存し、保存した配色を開きます</source>
+        <translation>Saves the page&apos;s scheme under a name and opens saved schemes</translation>
+    </message>
+    <message>
+        <source>履歴を保存する</source>
+        <translation>Keep history</translation>
+    </message>
+    <message>
+        <source>色の履歴を次に起動したときにも残します</source>
+        <translation>Keeps the colour history for the next start</translation>
+    </message>
+    <message>
+        <source>形式を選んでコピー</source>
+        <translation>Copy as</translation>
     </message>
     <message>
         <source>色覚</source>

@@ -36,6 +36,30 @@ TEST(OkLab, ReferenceColours) {
     }
 }
 
+// Björn Ottosson's own table of XYZ (D65) colours in Oklab, to his three decimals; XYZ taken to
+// linear sRGB by the sRGB standard's matrix, outside the gamut where it leads there.
+TEST(OkLab, OttossonsTableOfXyzColours) {
+    struct Case {
+        double x, y, z;
+        OkLab lab;
+    };
+    const Case cases[] = {
+        {0.950, 1.000, 1.089, {1.000, 0.000, 0.000}},
+        {1.000, 0.000, 0.000, {0.450, 1.236, -0.019}},
+        {0.000, 1.000, 0.000, {0.922, -0.671, 0.263}},
+        {0.000, 0.000, 1.000, {0.153, -1.415, -0.449}},
+    };
+    for (const Case& c : cases) {
+        const LinearRgb linear{3.2404542 * c.x - 1.5371385 * c.y - 0.4985314 * c.z,
+                               -0.9692660 * c.x + 1.8760108 * c.y + 0.0415560 * c.z,
+                               0.0556434 * c.x - 0.2040259 * c.y + 1.0572252 * c.z};
+        const OkLab lab = okLabOf(linear);
+        EXPECT_NEAR(lab.lightness, c.lab.lightness, 0.0015) << c.x << " " << c.y << " " << c.z;
+        EXPECT_NEAR(lab.a, c.lab.a, 0.0015) << c.x << " " << c.y << " " << c.z;
+        EXPECT_NEAR(lab.b, c.lab.b, 0.0015) << c.x << " " << c.y << " " << c.z;
+    }
+}
+
 // A grey has no hue: the conversions' rounding errors must not give it one, as a formatter
 // would write it.
 TEST(OkLab, GreysHaveNoChromaAndNoHue) {

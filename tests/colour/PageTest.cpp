@@ -316,4 +316,27 @@ TEST(Page, SelectingTheSelectedRoleChangesOnlyWhatDiffers) {
     EXPECT_FALSE(page.selectRole(-1).any());
 }
 
+// A kept history goes before the picks made since it was read; what no pick would have written
+// is left out, and the newest ten stay.
+TEST(Page, OlderEntriesGoBeforeThePicksOfThisRun) {
+    Page page;
+    page.pickSwatch(Target::Background, 51);
+    const PageChange change =
+        page.addOlderHistory({"FF0000  T", "not an entry", "000000  L  999", "00FF00  A  30"});
+    EXPECT_TRUE(change.history);
+    EXPECT_FALSE(change.background != PageChange::BackgroundSource::None || change.anySample());
+    EXPECT_EQ(page.history(), (Entries{"FF0000  T", "00FF00  A  30", "336699  B  51"}));
+    EXPECT_FALSE(page.addOlderHistory({}).any());
+    EXPECT_FALSE(page.addOlderHistory({"garbage"}).any());
+
+    Entries eleven;
+    for (int k = 0; k < 11; ++k) {
+        eleven.push_back(PaletteRecord(int16_t(k)).substr(9) + "  B  " + std::to_string(k));
+    }
+    page.addOlderHistory(eleven);
+    ASSERT_EQ(page.history().size(), 10u);
+    EXPECT_EQ(page.history().front(), eleven[4]);
+    EXPECT_EQ(page.history().back(), "336699  B  51");
+}
+
 } // namespace

@@ -174,13 +174,13 @@ wait_until 5 clipboard_starts '<Body Bgcolor="#FFFFFF" ' ||
 
 # --- 常に手前 -----------------------------------------------------------------------------------
 step "常に手前"
-# Down and Right open 設定; Up goes round to its last item, the colour-vision submenu, a second
-# Up to the rounding option and a third to 常に手前, which the keys skip when it is disabled and
+# Down and Right open 設定; Up goes round to its last item, the colour-vision submenu, then the
+# kept history, the rounding option and 常に手前, which the keys skip when it is disabled and
 # land on 小文字でコピー.
 open_menu
 dk_keys Down Right
 sleep 0.4
-dk_keys Up Up Up Return
+dk_keys Up Up Up Up Return
 sleep 0.5
 if [ "$above" = yes ]; then
     is_above() { [ "$(dk_field Tintwell 7)" = 1 ]; }
@@ -252,11 +252,11 @@ wait_until 5 window_gone About || fail "Ok did not close the About box"
 
 # --- A pick from the screen -------------------------------------------------------------------
 step "A pick from the screen"
-# 画面から背景色を取る, the menu's third item, from the other window: its 123456 rounds to the
-# web-safe 003366.
+# 画面から背景色を取る, the menu's fifth item (after the copies and the export), from the other
+# window: its 123456 rounds to the web-safe 003366.
 read -r px py pw _ < <(dk_field Probe 2)
 open_menu
-dk_keys Down Down Down Return
+dk_keys Down Down Down Down Down Return
 if [ "$pick" = portal ]; then
     picked='<Body Bgcolor="#003366" '
     sleep 2

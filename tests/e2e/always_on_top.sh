@@ -12,13 +12,14 @@ is_above() { xprop -id "$E2E_WIN" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE';
 is_not_above() { ! is_above; }
 
 # Right press on a free spot of the client area, then the submenu "設定" (first item)
-# and in it "常に手前" (above "Webセーフ色に丸める" and the last item, "色覚シミュレーション").
+# and in it "常に手前" (after "Webセーフ色に丸める", "履歴を保存する" and the last item,
+# "色覚シミュレーション", going up).
 choose_always_on_top() {
     press_client 3 120 10
     wait_until 5 has_popups 1 || fail "no popup menu"
     xdotool key Down Right
     wait_until 5 has_popups 2 || fail "the submenu did not open"
-    xdotool key Up Up Up Return
+    xdotool key Up Up Up Up Return
     wait_until 5 no_popups || fail "the menu stayed open"
 }
 

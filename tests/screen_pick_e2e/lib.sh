@@ -52,11 +52,11 @@ preset_snap_off() {
 }
 
 # The keys from a freshly opened popup menu to each item and through it.
-readonly SP_KEYS_BACK="Down Down Down Return"
-readonly SP_KEYS_TEXT="Down Down Down Down Return"
-# The submenu opens on its first item; Up goes round to its last, the colour-vision submenu, and
-# a second Up reaches the rounding option above it.
-readonly SP_KEYS_SNAP="Down Right Up Up Return"
+readonly SP_KEYS_BACK="Down Down Down Down Down Return"
+readonly SP_KEYS_TEXT="Down Down Down Down Down Down Return"
+# The submenu opens on its first item; Up goes round to its last, the colour-vision submenu,
+# then the kept history and the rounding option.
+readonly SP_KEYS_SNAP="Down Right Up Up Up Return"
 readonly SP_KEYS_END="Up Return"
 
 no_popups() { (($(count_popups) == 0)); }

@@ -41,6 +41,7 @@ protected:
         ProgramOptions options = testProgramOptions();
         options.language = language;
         options.userConfigDirectory = userConfigDirectory;
+        options.userDataDirectory = userDataDirectory;
         program = Program::start(platform, options);
         window = &program->main();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -97,6 +98,8 @@ protected:
     Language language = Language::Japanese;
     // Where tintwell.conf is kept; by default nowhere, and every option has its default.
     std::filesystem::path userConfigDirectory;
+    // Where saved schemes are kept; by default nowhere.
+    std::filesystem::path userDataDirectory;
     FakePlatform platform;
     std::unique_ptr<Program> program;
     frmmain* window = nullptr;

@@ -82,16 +82,16 @@ wl_xdotool key Return
 wait_until 5 about_closed || fail "Ok did not close the About box"
 one_main_toplevel "after the About box"
 
-# 常に手前, shown disabled above the submenu's last two items (each a 2-pixel separator and a
-# 22-pixel item: the rounding option, the colour-vision submenu): a press on it leaves the menu
-# open and makes no window. The popups' places
-# come from the compositor, each relative to its parent.
+# 常に手前, shown disabled above the submenu's last three items (each a 2-pixel separator and a
+# 22-pixel item: the rounding option, the kept history, the colour-vision submenu): a press on
+# it leaves the menu open and makes no window. The popups' places come from the compositor,
+# each relative to its parent.
 popup_menu
 wl_open_submenu "$log"
 IFS=', ' read -r px py _ _ < <(wl_events "$log" xdg_popup.configure | tail -n 2 | head -n 1)
 IFS=', ' read -r sx sy sw sh < <(wl_events "$log" xdg_popup.configure | tail -n 1)
 before=$(wl_popups_closed "$log")
-wl_xdotool mousemove $((x + px + sx + sw / 2)) $((y + py + sy + sh - 58)) click 1
+wl_xdotool mousemove $((x + px + sx + sw / 2)) $((y + py + sy + sh - 82)) click 1
 sleep 0.5
 (($(wl_popups_closed "$log") == before)) ||
     fail "the press on 常に手前 closed the menu: it is not disabled"

@@ -40,9 +40,9 @@ fitted() { [ "$(client_geometry "$E2E_WIN")" = "306 227 129 517" ]; }
 wait_until 5 fitted || fail "the client is at $(client_geometry "$E2E_WIN"), expected 306 227 129 517"
 ! is_above || fail "the window is above others, which weston's manager cannot keep"
 
-# Up from the submenu's first item goes round to its last, the colour-vision submenu, and on to
-# the rounding option; keys skip the disabled 常に手前 above it, so a third Up lands on
-# 小文字でコピー, which the record then shows.
+# Up from the submenu's first item goes round to its last, the colour-vision submenu, then the
+# kept history and the rounding option; keys skip the disabled 常に手前 above it, so a fourth Up
+# lands on 小文字でコピー, which the record then shows.
 has_popup_count() { (($(count_popups) >= $1)); }
 no_popups() { (($(count_popups) == 0)); }
 wl_click $((306 + 120)) $((227 + 10)) 3
@@ -51,7 +51,7 @@ sleep 0.2
 wl_xdotool key Down Right
 wait_until 5 has_popup_count 2 || fail "the submenu did not open"
 sleep 0.2
-wl_xdotool key Up Up Up Return
+wl_xdotool key Up Up Up Up Return
 wait_until 5 no_popups || fail "the menu stayed open"
 ! is_above || fail "the window went above others"
 

@@ -3,6 +3,12 @@
 #include "platform/Platform.h"
 #include "settings/UserSettings.h"
 
+namespace {
+
+constexpr std::string_view kKeepHistoryKey = "History/keep";
+
+} // namespace
+
 PageController::PageController(Platform& platform, UserSettings& userSettings, QObject* parent)
     : QObject(parent), platform_(platform), userSettings_(userSettings) {}
 
@@ -14,6 +20,7 @@ CopyOptions PageController::copyOptions(Target subject) const {
     copy.tagStyle = options_.tagCase;
     copy.letters = options_.lowerOn ? LetterCase::Lower : LetterCase::Upper;
     copy.subject = subject;
+    copy.paletteLanguage = paletteLanguage_;
     return copy;
 }
 
@@ -44,6 +51,20 @@ void PageController::pickColours(const std::vector<std::pair<Target, Colour>>& p
         change |= page_.pickColour(target, colour, snapToWebSafe());
     }
     apply(change);
+}
+
+void PageController::applyScheme(const SchemeColours& colours) {
+    const int selected = page_.MojiIndex();
+    PageChange change = page_.pickColour(Target::Background, colours.background, false);
+    for (int role = 0; role < kRoleCount; ++role) {
+        change |= page_.pickColour(roleTarget(role), colours.roles[size_t(role)], false);
+    }
+    change |= page_.selectRole(selected);
+    apply(change);
+}
+
+void PageController::addKeptHistory(const std::vector<std::string>& entries) {
+    apply(page_.addOlderHistory(entries));
 }
 
 void PageController::moveBar(int index, int value) {
@@ -79,6 +100,26 @@ bool PageController::copy(std::string_view outputId, Target subject) {
 
 bool PageController::copyCodeLabel(int label) {
     return copy(codeLabelOutput(label, options_.tagOn));
+}
+
+bool PageController::copyColour(std::string_view outputId, Colour colour, Target subject) {
+    const Output* output = findOutput(outputId);
+    if (!output || !output->colour) {
+        return false;
+    }
+    return putOnClipboard(QString::fromStdString(output->colour(colour, copyOptions(subject))));
+}
+
+bool PageController::copyText(const QString& text) {
+    return putOnClipboard(text);
+}
+
+bool PageController::putOnClipboard(const QString& text) {
+    if (!platform_.clipboardClear() || !platform_.clipboardSetText(text)) {
+        return false;
+    }
+    Q_EMIT copied(text);
+    return true;
 }
 
 void PageController::setOptions(const Options& options) {
@@ -135,4 +176,21 @@ bool PageController::setUserSetting(std::string_view key, std::string_view value
     const bool written = userSettings_.setValue(key, value);
     Q_EMIT userSettingsWritten(written);
     return written;
+}
+
+bool PageController::keepHistory() const {
+    if (!keepHistory_) {
+        keepHistory_ = userSetting(kKeepHistoryKey) == "true";
+    }
+    return *keepHistory_;
+}
+
+bool PageController::setKeepHistory(bool on) {
+    const bool changed = keepHistory() != on;
+    keepHistory_ = on;
+    const bool kept = setUserSetting(kKeepHistoryKey, on ? "true" : "false");
+    if (changed) {
+        Q_EMIT keepHistoryChanged(on);
+    }
+    return kept;
 }

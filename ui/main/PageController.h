@@ -1,7 +1,9 @@
 #pragma once
 
+#include "colour/GimpPalette.h"
 #include "colour/Outputs.h"
 #include "colour/Page.h"
+#include "colour/SchemeCheck.h"
 #include "settings/Settings.h"
 
 #include <QObject>
@@ -44,12 +46,23 @@ public:
     void moveBar(int index, int value);
     void restore(int historyRow);
     void selectRole(int role);
+    // A whole scheme, as one change: the background and the four roles picked with their very
+    // colours (web-safe or not), each with its history entry; the selected role stays selected.
+    void applyScheme(const SchemeColours& colours);
+    // Entries kept from an earlier run, put before the ones picked since; the newest ten stay.
+    void addKeptHistory(const std::vector<std::string>& entries);
 
     // Settles the codes' letter case, then puts the output's text on the clipboard. False, with
     // the clipboard left alone, when another program holds it (the codes stay settled).
     bool copy(std::string_view outputId, Target subject = Target::Background);
     // What pressing a code label copies.
     bool copyCodeLabel(int label);
+    // A row of one colour written for any colour, the page's codes left as they are.
+    bool copyColour(std::string_view outputId, Colour colour, Target subject);
+    // Text made elsewhere, such as a style sheet of two schemes.
+    bool copyText(const QString& text);
+    // The language a palette file names its colours in.
+    void setPaletteLanguage(PaletteLanguage language) { paletteLanguage_ = language; }
 
     void setOptions(const Options& options);
     void setTagOn(bool on);
@@ -58,6 +71,10 @@ public:
     void setFrontOn(bool on);
     // Kept in tintwell.conf; false when it could not be written (the choice stands anyway).
     bool setSnapToWebSafe(bool on);
+    // The pick history is kept across runs; off unless tintwell.conf says so. Read when first
+    // asked, never at start.
+    bool keepHistory() const;
+    bool setKeepHistory(bool on);
     // Any other option of the program's own, by "Section/key", in tintwell.conf; every write,
     // failed or not, is told through userSettingsWritten.
     std::optional<std::string> userSetting(std::string_view key) const;
@@ -67,6 +84,7 @@ Q_SIGNALS:
     void changed(const PageChange& change);
     void optionsChanged();
     void snapToWebSafeChanged(bool on);
+    void keepHistoryChanged(bool on);
     // A copy reached the clipboard with this text.
     void copied(const QString& text);
     // An option of tintwell.conf was set, and written there or not.
@@ -74,10 +92,13 @@ Q_SIGNALS:
 
 private:
     void apply(const PageChange& change);
+    bool putOnClipboard(const QString& text);
 
     Platform& platform_;
     UserSettings& userSettings_;
     Page page_;
     Options options_;
     mutable std::optional<bool> snapToWebSafe_;
+    mutable std::optional<bool> keepHistory_;
+    PaletteLanguage paletteLanguage_ = PaletteLanguage::Japanese;
 };

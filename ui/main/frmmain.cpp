@@ -256,6 +256,13 @@ void frmmain::createMenu() {
     MnuWebSafe = item(QStringLiteral("MnuWebSafe"), tr("Webセーフ色に丸める"), true);
     MnuWebSafe->setChecked(true);
     MnuCss = item(QStringLiteral("MnuCss"), tr("CSSをコピー"), false);
+    MnuExport = item(QStringLiteral("MnuExport"), tr("ページを書き出す…"), false);
+    MnuExport->setToolTip(
+        tr("ページの色をCSSカスタムプロパティ、SCSS変数、デザイントークン、GIMPパレットにします"));
+    MnuSchemes = item(QStringLiteral("MnuSchemes"), tr("配色の保存と管理…"), false);
+    MnuSchemes->setToolTip(tr("ページの配色を名前を付けて保存し、保存した配色を開きます"));
+    MnuKeepHistory = item(QStringLiteral("MnuKeepHistory"), tr("履歴を保存する"), true);
+    MnuKeepHistory->setToolTip(tr("色の履歴を次に起動したときにも残します"));
     MnuPickBack = item(QStringLiteral("MnuPickBack"), tr("画面から背景色を取る"), false);
     MnuPickMoji = item(QStringLiteral("MnuPickMoji"), tr("画面から文字色を取る"), false);
     MnuScheme = item(QStringLiteral("MnuScheme"), tr("配色を検査…"), false);
@@ -274,6 +281,11 @@ QMenu* frmmain::MnuPopup() {
 QMenu* frmmain::MnuSetting() {
     buildMenus();
     return setting_;
+}
+
+QMenu* frmmain::MnuCopyAs() {
+    buildMenus();
+    return copyAs_;
 }
 
 // The first frame never shows a menu, and making one before it would bring QMenu's code into
@@ -302,8 +314,16 @@ void frmmain::buildMenus() {
     setting_->setToolTipsVisible(!MnuFront->isEnabled());
     separator(setting_, QStringLiteral("bar07"));
     setting_->addAction(MnuWebSafe);
+    separator(setting_, QStringLiteral("bar08"));
+    setting_->addAction(MnuKeepHistory);
     addVisionMenu(setting_);
-    popup_->addActions({MnuCss, MnuPickBack, MnuPickMoji, MnuScheme});
+    popup_->addAction(MnuCss);
+    copyAs_ = popup_->addMenu(tr("形式を選んでコピー"));
+    copyAs_->setObjectName(QStringLiteral("MnuCopyAs"));
+    copyAs_->menuAction()->setObjectName(QStringLiteral("MnuCopyAs"));
+    copyAs_->setToolTipsVisible(true);
+    connect(copyAs_, &QMenu::aboutToShow, this, &frmmain::fillCopyAs);
+    popup_->addActions({MnuExport, MnuPickBack, MnuPickMoji, MnuSchemes, MnuScheme});
     // A disabled pick item says why.
     popup_->setToolTipsVisible(true);
     separator(popup_, QStringLiteral("bar02"));
@@ -354,6 +374,11 @@ void frmmain::connectHandlers() {
     connect(MnuPickMoji, &QAction::triggered, this, &frmmain::MnuPickMoji_Click);
     connect(MnuWebSafe, &QAction::triggered, this, &frmmain::MnuWebSafe_Click);
     connect(MnuScheme, &QAction::triggered, this, &frmmain::MnuScheme_Click);
+    connect(MnuExport, &QAction::triggered, this, &frmmain::exportRequested);
+    connect(MnuSchemes, &QAction::triggered, this, &frmmain::schemesRequested);
+    connect(MnuKeepHistory, &QAction::triggered, this, &frmmain::MnuKeepHistory_Click);
+    connect(&controller_, &PageController::keepHistoryChanged, MnuKeepHistory,
+            &QAction::setChecked);
     connect(&controller_, &PageController::changed, this, &frmmain::render);
     connect(&controller_, &PageController::optionsChanged, this, &frmmain::renderOptions);
     connect(&controller_, &PageController::copied, this, &frmmain::showCopyNote);

@@ -70,6 +70,8 @@ public:
     // The popup menu and its 設定 submenu, made when first wanted: the first frame shows neither.
     QMenu* MnuPopup();
     QMenu* MnuSetting();
+    // 形式を選んでコピー: the selected role's colour and the background in every format.
+    QMenu* MnuCopyAs();
     QMenu* MnuVisionMenu();
     void showPopup();
 
@@ -99,6 +101,9 @@ Q_SIGNALS:
     void aboutRequested();
     // The colour check command: start-up opens the scheme window, or raises it.
     void schemeRequested();
+    // The export and scheme commands: start-up opens their windows.
+    void exportRequested();
+    void schemesRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -134,6 +139,8 @@ private:
     void MnuPickMoji_Click();
     void MnuWebSafe_Click();
     void MnuScheme_Click();
+    void MnuKeepHistory_Click();
+    void fillCopyAs();
     void MnuVision_Click(int index);
     void popupOnRightButton(int button);
 
@@ -183,6 +190,7 @@ private:
     std::optional<int32_t> backgroundToShow_;
     QMenu* popup_ = nullptr;
     QMenu* setting_ = nullptr;
+    QMenu* copyAs_ = nullptr;
     QMenu* visionMenu_ = nullptr;
     Vision vision_ = Vision::Normal;
     QPointer<QMessageBox> pickFailureBox_;

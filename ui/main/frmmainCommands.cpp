@@ -1,4 +1,6 @@
+#include "colour/Outputs.h"
 #include "platform/Platform.h"
+#include "ui/main/ColourFormatMenu.h"
 #include "ui/main/PageController.h"
 #include "ui/main/RunEnvironment.h"
 #include "ui/main/frmmain.h"
@@ -26,6 +28,25 @@ void frmmain::lblcolor_MouseUp(int index) {
 
 void frmmain::MnuCss_Click() {
     controller_.copy("page-css");
+}
+
+// Made afresh each time it opens: its items show the texts they copy of the colours as they are.
+void frmmain::fillCopyAs() {
+    copyAs_->clear();
+    const Page& page = controller_.page();
+    const Target selected = page.selectedTarget();
+    for (const Target subject : {selected, Target::Background}) {
+        const QString title = subject == Target::Background
+                                  ? tr("背景色", "full name")
+                                  : QString::fromLatin1(kRoleNames[size_t(roleOf(subject))]);
+        addColourFormats(copyAs_, title, subjectColour(page, subject),
+                         controller_.copyOptions(subject),
+                         [this, subject](std::string_view id) { controller_.copy(id, subject); });
+    }
+}
+
+void frmmain::MnuKeepHistory_Click() {
+    controller_.setKeepHistory(MnuKeepHistory->isChecked());
 }
 
 // The toggles' marks are flipped by the menu itself before their handlers run.

@@ -29,6 +29,9 @@ struct frmmainControls {
     std::array<Label*, 2> lblvision{};
 
     QAction* MnuCss = nullptr;
+    QAction* MnuExport = nullptr;
+    QAction* MnuSchemes = nullptr;
+    QAction* MnuKeepHistory = nullptr;
     QAction* MnuTag = nullptr;
     std::array<QAction*, 3> MnuTOption{};
     QAction* MnuChild = nullptr;

@@ -11,6 +11,7 @@
 // never waits on the bus or the disk for them.
 void frmmain::prepareScreenPick() {
     MnuWebSafe->setChecked(controller_.snapToWebSafe());
+    MnuKeepHistory->setChecked(controller_.keepHistory());
     if (screenPicker_) {
         return;
     }

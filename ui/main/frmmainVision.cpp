@@ -51,7 +51,7 @@ void frmmain::createVisionMenu() {
 }
 
 void frmmain::addVisionMenu(QMenu* setting) {
-    setting->addSeparator()->setObjectName(QStringLiteral("bar08"));
+    setting->addSeparator()->setObjectName(QStringLiteral("bar09"));
     visionMenu_ = setting->addMenu(tr("色覚シミュレーション"));
     visionMenu_->setObjectName(QStringLiteral("MnuVisionMenu"));
     visionMenu_->menuAction()->setObjectName(QStringLiteral("MnuVisionMenu"));

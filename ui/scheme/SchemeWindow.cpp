@@ -5,6 +5,9 @@
 #include "platform/ScreenReaderNotice.h"
 #include "ui/main/PageController.h"
 #include "ui/main/VisionText.h"
+#include "ui/scheme/DarkTwinWindow.h"
+#include "ui/scheme/MenuButton.h"
+#include "ui/scheme/RowCopyMenu.h"
 #include "ui/scheme/SchemePreview.h"
 #include "ui/scheme/SchemeTableModel.h"
 #include "ui/scheme/SchemeText.h"
@@ -20,6 +23,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -86,10 +90,12 @@ QStringList widestTexts(int column) {
     }
 }
 
-// A top-level QWidget is a mere client area to a screen reader; this one is a window, so it is
-// announced by its title as other windows are.
+// A top-level QWidget is a mere client area to a screen reader; these are windows, so they are
+// announced by their titles as other windows are.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
-    if (className == QLatin1String("SchemeWindow") && object && object->isWidgetType()) {
+    const bool window =
+        className == QLatin1String("SchemeWindow") || className == QLatin1String("DarkTwinWindow");
+    if (window && object && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
@@ -236,6 +242,27 @@ void SchemeWindow::createControls() {
     closeButton_ = new QPushButton(tr("閉じる(&C)"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setToolTip(tr("このウィンドウを閉じます (Escape)"));
+    auto* copyButton = new MenuButton(tr("コピー(&Y)"), this);
+    copyButton_ = copyButton;
+    copyButton_->setObjectName(QStringLiteral("copyButton"));
+    copyButton_->setToolTip(tr("選んだ組の色を、形式を選んでコピーします"));
+    copyMenu_ = copyButton->buttonMenu();
+    copyMenu_->setObjectName(QStringLiteral("copyMenu"));
+    tableMenu_ = new QMenu(table_);
+    tableMenu_->setObjectName(QStringLiteral("tableCopyMenu"));
+    tableMenu_->setToolTipsVisible(true);
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    darkButton_ = new QPushButton(tr("ダーク版を作る(&D)"), this);
+    darkButton_->setObjectName(QStringLiteral("darkButton"));
+    darkButton_->setToolTip(tr("背景を同じ色相の暗い色にし、文字色はLcの大きさを保ったまま明暗を逆"
+                               "にした配色を提案します"));
+    exportButton_ = new QPushButton(tr("書き出す(&E)…"), this);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    exportButton_->setToolTip(
+        tr("ページの色をCSSカスタムプロパティ、SCSS変数、デザイントークン、GIMPパレットにします"));
+    schemesButton_ = new QPushButton(tr("配色の保存と管理(&M)…"), this);
+    schemesButton_->setObjectName(QStringLiteral("schemesButton"));
+    schemesButton_->setToolTip(tr("ページの配色を名前を付けて保存し、保存した配色を開きます"));
 
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(targetLabel);
@@ -247,6 +274,9 @@ void SchemeWindow::createControls() {
     lowerRow->addWidget(previewGroup, 3);
     lowerRow->addWidget(proposalGroup, 2);
     auto* closeRow = new QHBoxLayout;
+    for (QPushButton* button : {copyButton_, darkButton_, exportButton_, schemesButton_}) {
+        closeRow->addWidget(button);
+    }
     closeRow->addStretch(1);
     closeRow->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
@@ -261,7 +291,11 @@ void SchemeWindow::createControls() {
     setTabOrder(table_, visionBox_);
     setTabOrder(visionBox_, fixButton_);
     setTabOrder(fixButton_, fixAllButton_);
-    setTabOrder(fixAllButton_, closeButton_);
+    setTabOrder(fixAllButton_, copyButton_);
+    setTabOrder(copyButton_, darkButton_);
+    setTabOrder(darkButton_, exportButton_);
+    setTabOrder(exportButton_, schemesButton_);
+    setTabOrder(schemesButton_, closeButton_);
 
     placeSettle_ = new QTimer(this);
     placeSettle_->setSingleShot(true);
@@ -287,6 +321,19 @@ void SchemeWindow::connectControls() {
             [this] { fixRow(std::max(table_->currentIndex().row(), 0)); });
     connect(fixAllButton_, &QPushButton::clicked, this, &SchemeWindow::fixAll);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(copyMenu_, &QMenu::aboutToShow, this,
+            [this] { fillCopyMenu(copyMenu_, std::max(table_->currentIndex().row(), 0)); });
+    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QModelIndex index = table_->indexAt(at);
+        if (!index.isValid()) {
+            index = table_->currentIndex();
+        }
+        fillCopyMenu(tableMenu_, std::max(index.row(), 0));
+        tableMenu_->popup(table_->viewport()->mapToGlobal(at));
+    });
+    connect(darkButton_, &QPushButton::clicked, this, &SchemeWindow::makeDarkTwin);
+    connect(exportButton_, &QPushButton::clicked, this, &SchemeWindow::exportRequested);
+    connect(schemesButton_, &QPushButton::clicked, this, &SchemeWindow::schemesRequested);
     connect(placeSettle_, &QTimer::timeout, this, &SchemeWindow::savePlace);
 }
 
@@ -385,6 +432,42 @@ void SchemeWindow::targetChosen(int index) {
             kTargetKey, SchemeText::targetKey(kCheckTargets[size_t(index)]).toStdString());
     }
     refresh();
+    if (twin_) {
+        twin_->setTarget(target(), controller_.snapToWebSafe());
+    }
+}
+
+void SchemeWindow::fillCopyMenu(QMenu* menu, int row) {
+    const FixProposal& fix = model_->proposal(row);
+    fillRowCopyMenu(menu, controller_, model_->colours(), row,
+                    fix.outcome == FixProposal::Outcome::Proposed ? std::optional(fix.colour)
+                                                                  : std::nullopt);
+}
+
+void SchemeWindow::makeDarkTwin() {
+    if (!twin_) {
+        twin_ = new DarkTwinWindow(controller_, this);
+        twin_->setWindowIcon(windowIcon());
+    }
+    twin_->makeTwinOf(model_->colours(), target(), controller_.snapToWebSafe());
+    if (!twin_->isVisible()) {
+        twin_->fitToTables();
+        // Over this window rather than where the desktop puts it, which may be over the main
+        // window; inside the screen.
+        const QRect available = screen() ? screen()->availableGeometry() : QRect();
+        QPoint at = frameGeometry().topLeft();
+        if (available.isValid()) {
+            at.setX(std::clamp(at.x(), available.left(),
+                               std::max(available.left(), available.right() + 1 - twin_->width())));
+            at.setY(
+                std::clamp(at.y(), available.top(),
+                           std::max(available.top(), available.bottom() + 1 - twin_->height())));
+        }
+        twin_->move(at);
+    }
+    twin_->show();
+    twin_->raise();
+    twin_->activateWindow();
 }
 
 void SchemeWindow::visionChosen(int index) {

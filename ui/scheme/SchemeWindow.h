@@ -6,8 +6,10 @@
 
 #include <QWidget>
 
+class DarkTwinWindow;
 class PageController;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -41,6 +43,9 @@ public:
     void fixRow(int row);
     // Every failing row's fix at once.
     void fixAll();
+    // The dark twin of the page as the samples show it, in a window of its own beside this one.
+    void makeDarkTwin();
+    DarkTwinWindow* darkTwin() const { return twin_; }
 
     // Where tintwell.conf keeps the window's things.
     static constexpr const char* kPlaceKey = "SchemeWindow/geometry";
@@ -48,6 +53,11 @@ public:
     static constexpr const char* kVisionKey = "SchemeWindow/vision";
     // A moved or resized window is kept once it has stayed so this long.
     static constexpr int kPlaceSettleMs = 500;
+
+Q_SIGNALS:
+    // The export and scheme commands, as the main window's popup has them.
+    void exportRequested();
+    void schemesRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +82,7 @@ private:
     void announce(int row);
     void targetChosen(int index);
     void visionChosen(int index);
+    void fillCopyMenu(QMenu* menu, int row);
     void savePlace();
 
     PageController& controller_;
@@ -88,7 +99,14 @@ private:
     QPushButton* fixAllButton_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* help_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QMenu* copyMenu_ = nullptr;
+    QMenu* tableMenu_ = nullptr;
+    QPushButton* darkButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* schemesButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    DarkTwinWindow* twin_ = nullptr;
     QTimer* placeSettle_ = nullptr;
     bool placed_ = false;
 };

@@ -55,16 +55,19 @@ TEST_F(CssCopy, CopiesTheWholePageInTheChosenCase) {
     EXPECT_EQ(page().MojiColor()[1], "0000ff");
 }
 
-// The two screen picks follow it before the separator.
+// The copies in a format and the export follow it, then the two screen picks, then the schemes.
 TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithTheScreenPicksAfter) {
     const QList<QAction*> items = window->MnuPopup()->actions();
-    ASSERT_GE(items.size(), 6);
+    ASSERT_GE(items.size(), 9);
     EXPECT_EQ(items[0]->menu(), window->MnuSetting());
     EXPECT_EQ(items[1], ui().MnuCss);
-    EXPECT_EQ(items[2], ui().MnuPickBack);
-    EXPECT_EQ(items[3], ui().MnuPickMoji);
-    EXPECT_EQ(items[4], ui().MnuScheme);
-    EXPECT_TRUE(items[5]->isSeparator());
+    EXPECT_EQ(items[2]->menu(), window->MnuCopyAs());
+    EXPECT_EQ(items[3], ui().MnuExport);
+    EXPECT_EQ(items[4], ui().MnuPickBack);
+    EXPECT_EQ(items[5], ui().MnuPickMoji);
+    EXPECT_EQ(items[6], ui().MnuSchemes);
+    EXPECT_EQ(items[7], ui().MnuScheme);
+    EXPECT_TRUE(items[8]->isSeparator());
 }
 
 } // namespace

@@ -65,14 +65,15 @@ TEST_F(English, CaptionsUseTheShortFormsWithTheFullWordsBeside) {
 
 TEST_F(English, MenuItemsInOrder) {
     EXPECT_EQ(itemTexts(window->MnuPopup()),
-              (QStringList{"Settings", "Copy as CSS", "Take the background colour from the screen",
-                           "Take the text colour from the screen", "Check colours…", "-", "Help",
-                           "-", "About", "-", "Exit"}));
-    EXPECT_EQ(
-        itemTexts(window->MnuSetting()),
-        (QStringList{"Copy with a tag", "Tags with initial capitals", "Copy tags in upper case",
-                     "Copy tags in lower case", "-", "Copy codes in lower case", "-",
-                     "Always on top", "-", "Round to web-safe colours", "-", "Colour vision"}));
+              (QStringList{"Settings", "Copy as CSS", "Copy as", "Export the page…",
+                           "Take the background colour from the screen",
+                           "Take the text colour from the screen", "Schemes…", "Check colours…",
+                           "-", "Help", "-", "About", "-", "Exit"}));
+    EXPECT_EQ(itemTexts(window->MnuSetting()),
+              (QStringList{
+                  "Copy with a tag", "Tags with initial capitals", "Copy tags in upper case",
+                  "Copy tags in lower case", "-", "Copy codes in lower case", "-", "Always on top",
+                  "-", "Round to web-safe colours", "-", "Keep history", "-", "Colour vision"}));
     EXPECT_EQ(itemTexts(window->MnuVisionMenu()),
               (QStringList{"Normal vision", "-", "Protanopia", "Protanomaly", "Deuteranopia",
                            "Deuteranomaly", "Tritanopia", "Tritanomaly", "Achromatopsia"}));

@@ -136,16 +136,18 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
         }
         return list;
     };
-    EXPECT_EQ(
-        names(window->MnuPopup()),
-        (QStringList{"MnuSetting=設定", "MnuCss=CSSをコピー", "MnuPickBack=画面から背景色を取る",
-                     "MnuPickMoji=画面から文字色を取る", "MnuScheme=配色を検査…", "bar02=-",
-                     "MnuHelp=ヘルプ", "bar05=-", "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
+    EXPECT_EQ(names(window->MnuPopup()),
+              (QStringList{"MnuSetting=設定", "MnuCss=CSSをコピー", "MnuCopyAs=形式を選んでコピー",
+                           "MnuExport=ページを書き出す…", "MnuPickBack=画面から背景色を取る",
+                           "MnuPickMoji=画面から文字色を取る", "MnuSchemes=配色の保存と管理…",
+                           "MnuScheme=配色を検査…", "bar02=-", "MnuHelp=ヘルプ", "bar05=-",
+                           "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
     EXPECT_EQ(names(window->MnuSetting()),
               (QStringList{"MnuTag=タグを付けてコピー", "MnuTOption_0=タグは先頭のみ大文字",
                            "MnuTOption_1=タグは大文字でコピー", "MnuTOption_2=タグは小文字でコピー",
                            "bar06=-", "MnuChild=小文字でコピー", "bar01=-", "MnuFront=常に手前",
                            "bar07=-", "MnuWebSafe=Webセーフ色に丸める", "bar08=-",
+                           "MnuKeepHistory=履歴を保存する", "bar09=-",
                            "MnuVisionMenu=色覚シミュレーション"}));
     EXPECT_EQ(names(window->MnuVisionMenu()),
               (QStringList{"MnuVision_0=一般色覚", "=-", "MnuVision_1=1型2色覚 (P型)",
@@ -163,9 +165,9 @@ TEST_F(WindowTest, MenusAreMadeOnceWhenFirstWantedAroundTheItemsOfTheStart) {
     QMenu* popup = window->MnuPopup();
     EXPECT_EQ(window->MnuPopup(), popup);
     EXPECT_EQ(window->MnuSetting()->menuAction(), popup->actions().first());
-    EXPECT_EQ(window->findChildren<QMenu*>().size(), 3);
+    EXPECT_EQ(window->findChildren<QMenu*>().size(), 4);
     for (QAction* option : {ui().MnuTag, ui().MnuTOption[0], ui().MnuTOption[1], ui().MnuTOption[2],
-                            ui().MnuChild, ui().MnuFront, ui().MnuWebSafe}) {
+                            ui().MnuChild, ui().MnuFront, ui().MnuWebSafe, ui().MnuKeepHistory}) {
         EXPECT_TRUE(window->MnuSetting()->actions().contains(option))
             << option->objectName().toStdString();
     }
@@ -173,8 +175,9 @@ TEST_F(WindowTest, MenusAreMadeOnceWhenFirstWantedAroundTheItemsOfTheStart) {
         EXPECT_TRUE(window->MnuVisionMenu()->actions().contains(vision))
             << vision->objectName().toStdString();
     }
-    for (QAction* command : {ui().MnuCss, ui().MnuPickBack, ui().MnuPickMoji, ui().MnuScheme,
-                             ui().MnuHelp, ui().MnuAbout, ui().MnuEnd}) {
+    for (QAction* command :
+         {ui().MnuCss, ui().MnuExport, ui().MnuPickBack, ui().MnuPickMoji, ui().MnuSchemes,
+          ui().MnuScheme, ui().MnuHelp, ui().MnuAbout, ui().MnuEnd}) {
         EXPECT_TRUE(popup->actions().contains(command)) << command->objectName().toStdString();
     }
 }

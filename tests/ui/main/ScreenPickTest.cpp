@@ -77,19 +77,21 @@ TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionHasASectionOfTheSetting
     const QList<QAction*> items = window->MnuPopup()->actions();
     const qsizetype css = items.indexOf(ui().MnuCss);
     ASSERT_GE(css, 0);
-    ASSERT_LT(css + 4, items.size());
-    EXPECT_EQ(items[css + 1], ui().MnuPickBack);
-    EXPECT_EQ(items[css + 2], ui().MnuPickMoji);
-    // The colour check follows the picks, before the separator.
-    EXPECT_EQ(items[css + 3], ui().MnuScheme);
-    EXPECT_TRUE(items[css + 4]->isSeparator());
+    ASSERT_LT(css + 7, items.size());
+    // After the copies in a format and the export.
+    EXPECT_EQ(items[css + 3], ui().MnuPickBack);
+    EXPECT_EQ(items[css + 4], ui().MnuPickMoji);
+    // The schemes and the colour check follow the picks, before the separator.
+    EXPECT_EQ(items[css + 6], ui().MnuScheme);
+    EXPECT_TRUE(items[css + 7]->isSeparator());
     EXPECT_EQ(ui().MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
     EXPECT_EQ(ui().MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
 
     const QList<QAction*> settings = window->MnuSetting()->actions();
-    const qsizetype webSafe = settings.indexOf(ui().MnuWebSafe);
-    ASSERT_GE(webSafe, 1);
-    EXPECT_TRUE(settings[webSafe - 1]->isSeparator());
+    ASSERT_GE(settings.size(), 6);
+    EXPECT_TRUE(settings[settings.size() - 6]->isSeparator());
+    // Only the kept history and the colour-vision simulation come after it.
+    EXPECT_EQ(settings[settings.size() - 5], ui().MnuWebSafe);
     EXPECT_EQ(ui().MnuWebSafe->text(), QStringLiteral("Webセーフ色に丸める"));
     EXPECT_TRUE(ui().MnuWebSafe->isCheckable());
     EXPECT_TRUE(ui().MnuWebSafe->isChecked());
