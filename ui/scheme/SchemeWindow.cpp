@@ -3,6 +3,7 @@
 #include "colour/ContrastFix.h"
 #include "colour/VisionCheck.h"
 #include "platform/ScreenReaderNotice.h"
+#include "ui/controls/FramePacer.h"
 #include "ui/main/PageController.h"
 #include "ui/main/VisionText.h"
 #include "ui/scheme/DarkTwinWindow.h"
@@ -112,6 +113,8 @@ SchemeWindow::SchemeWindow(PageController& controller, QWidget* parent)
     //: The title of the colour check window
     setWindowTitle(tr("配色の検査"));
     createControls();
+    // A dragged bar changes the table far more often than a screen can show it.
+    new FramePacer(this);
     if (const std::optional<std::string> saved = controller_.userSetting(kTargetKey)) {
         if (const std::optional<CheckTarget> target =
                 SchemeText::targetOfKey(QString::fromStdString(*saved))) {
