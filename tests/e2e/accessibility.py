@@ -1,47 +1,14 @@
 """Drives the running program through AT-SPI as a screen reader would; the first failure
 ends it with status 1. Every wait is bounded."""
-import subprocess
+import os
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-WAIT = 10
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_driver import fail, wait_for, clipboard, application  # noqa: E402
+
 heard = []
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_for(what, probe, seconds=WAIT):
-    deadline = time.monotonic() + seconds
-    while True:
-        pump()
-        try:
-            found = probe()
-        except GLib.GError:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail("waited %d s for %s" % (seconds, what))
-        time.sleep(0.05)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "tintwell":
-            return app
-    return None
 
 
 app = wait_for("the program on the accessibility bus", application)
@@ -52,14 +19,6 @@ frame = wait_for("its window", lambda: pyatspi.findDescendant(
 def find(role, name):
     return pyatspi.findDescendant(
         frame, lambda n: n.getRoleName() == role and n.name == name, breadth_first=True)
-
-
-def clipboard():
-    try:
-        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
-                              timeout=5, text=True).stdout
-    except subprocess.TimeoutExpired:
-        return ""
 
 
 def listen(event):

@@ -5,12 +5,10 @@
 # Usage: orca.sh BINARY ja|en
 set -euo pipefail
 source "$(dirname "$0")/../support/e2e.sh"
-readonly here=$(dirname "$0") python=/usr/bin/python3 launcher=/usr/libexec/at-spi-bus-launcher
+readonly here=$(dirname "$0")
 language=${2:?usage: orca.sh BINARY ja|en}
 e2e_setup "$1" Xvfb xdotool xclip xprop dbus-daemon openbox speech-dispatcher localedef timeout
-[ -x "$launcher" ] || skip "at-spi2-core is not installed"
-# The first python3 on PATH may be another interpreter, without the system's bindings.
-"$python" -c 'import pyatspi, orca.debug' 2>/dev/null || skip "orca or python3-pyatspi is missing"
+need_atspi orca.debug
 
 # The program's and Orca's locale, made here so the machine's own set does not matter.
 export LOCPATH=$E2E_TMP/locale
@@ -29,18 +27,11 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 start_xvfb 24
 # The standard session configuration, so that dconf and the accessibility bus are started on
 # demand; its bus and everything on it belong to this test.
-dbus-daemon --session --address="unix:path=$E2E_TMP/session-bus" --nofork --print-address=1 \
-    >"$E2E_TMP/bus.address" 2>>"$E2E_TMP/dbus.log" &
-E2E_PIDS+=("$!")
-bus_is_up() { [ -s "$E2E_TMP/bus.address" ]; }
-wait_until 5 bus_is_up || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus standard
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>>"$E2E_TMP/dbus.log" || true
 start_wm
-"$launcher" --launch-immediately >>"$E2E_TMP/at-spi.log" 2>&1 &
-E2E_PIDS+=("$!")
+start_atspi_bus
 
 # speech-dispatcher's only voice writes each utterance to a file; without a sound card the
 # default audio output makes the module fail, hence libao.
@@ -62,7 +53,7 @@ AddVoice "ja" "MALE1" "ja"
 CONF
 
 debug=$E2E_TMP/orca-debug.out
-"$python" "$here/orca_launcher.py" "$debug" >>"$E2E_TMP/orca.log" 2>&1 &
+"$E2E_PYTHON" "$here/orca_launcher.py" "$debug" >>"$E2E_TMP/orca.log" 2>&1 &
 E2E_PIDS+=("$!")
 orca_pid=$!
 orca_listens() { grep -aq 'ORCA: Starting registry' "$debug" 2>/dev/null; }
@@ -75,6 +66,6 @@ wait_until 30 orca_listens || {
 start_app /pas
 wait_main_window 10
 timeout 5 xdotool windowfocus --sync "$E2E_WIN" || fail "the window does not take the focus"
-timeout 150 "$python" "$here/orca_speech.py" "$language" "$debug" "$E2E_WIN" ||
+timeout 150 "$E2E_PYTHON" "$here/orca_speech.py" "$language" "$debug" "$E2E_WIN" ||
     fail "Orca did not say what the table wants"
 is_running "$orca_pid" || fail "Orca ended during the test"

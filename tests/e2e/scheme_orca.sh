@@ -5,25 +5,17 @@
 # Orca says is read from its debug log.
 set -euo pipefail
 source "$(dirname "$0")/../support/e2e.sh"
-readonly python=/usr/bin/python3 launcher=/usr/libexec/at-spi-bus-launcher
 e2e_setup "$1" Xvfb xdotool xprop dbus-daemon timeout openbox orca speech-dispatcher
-[ -x "$launcher" ] || skip "at-spi2-core is not installed"
-"$python" -c 'import pyatspi, speechd' 2>/dev/null || skip "python3-pyatspi or python3-speechd is not installed"
+need_atspi speechd
 
 start_xvfb 24
 # The standard session configuration, so the bus starts dconf and the accessibility bus.
-dbus-daemon --session --address="unix:path=$E2E_TMP/session-bus" --nofork --print-address=1 \
-    >"$E2E_TMP/bus.address" 2>>"$E2E_TMP/dbus.log" &
-E2E_PIDS+=("$!")
-bus_is_up() { [ -s "$E2E_TMP/bus.address" ]; }
-wait_until 5 bus_is_up || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
-export DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+start_session_bus standard
+export XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>>"$E2E_TMP/dbus.log" || true
 start_wm
-"$launcher" --launch-immediately >>"$E2E_TMP/at-spi.log" 2>&1 &
-E2E_PIDS+=("$!")
+start_atspi_bus
 
 # speech-dispatcher, started by Orca, speaks through a module that writes each utterance down;
 # libao needs no sound card.
@@ -55,7 +47,7 @@ grep -q "setProcessName('tintwell-orca')" "$E2E_TMP/tintwell-orca" &&
     grep -q "buffering=1" "$E2E_TMP/tintwell-orca" ||
     skip "this Orca cannot be run beside others"
 debug=$E2E_TMP/orca-debug.out
-"$python" -u "$E2E_TMP/tintwell-orca" --debug-file="$debug" >>"$E2E_TMP/orca.log" 2>&1 &
+"$E2E_PYTHON" -u "$E2E_TMP/tintwell-orca" --debug-file="$debug" >>"$E2E_TMP/orca.log" 2>&1 &
 E2E_PIDS+=("$!")
 orca_is_ready() { grep -aq "Starting registry" "$debug" 2>/dev/null; }
 wait_until 20 orca_is_ready || fail "Orca did not start"
@@ -80,7 +72,7 @@ wait_until 10 said "Link / Text: 本文との差 3:1 不合格。色覚の警告
 
 # The main window's text value bar, set through AT-SPI while the row keeps the focus: the text
 # turns light enough that the link stands 3:1 away from it, and Orca says so.
-timeout 20 "$python" - <<'PY' || fail "the text value bar could not be set"
+timeout 20 "$E2E_PYTHON" - <<'PY' || fail "the text value bar could not be set"
 import pyatspi
 for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.name == "tintwell":

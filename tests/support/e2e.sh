@@ -170,6 +170,57 @@ start_xvfb() {
     }
 }
 
+# The system's python3 (the first on PATH may be another interpreter, without the system's
+# bindings) and the accessibility bus's launcher.
+readonly E2E_PYTHON=/usr/bin/python3 E2E_ATSPI_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+
+# need_atspi [MODULE...]: skips the test without at-spi2-core or without the system python's
+# pyatspi and the modules named.
+need_atspi() {
+    [ -x "$E2E_ATSPI_LAUNCHER" ] || skip "at-spi2-core is not installed"
+    local modules
+    modules=$(printf ', %s' pyatspi "$@")
+    "$E2E_PYTHON" -c "import ${modules:2}" 2>/dev/null || skip "python3 cannot import ${modules:2}"
+}
+
+# start_session_bus [standard]: a session bus of this test's own, exported as
+# DBUS_SESSION_BUS_ADDRESS. Bare, it has no service folders, so nothing installed starts on
+# it; "standard" takes the system's session configuration, which starts dconf and the
+# accessibility bus on demand.
+start_session_bus() {
+    if [ "${1:-}" = standard ]; then
+        dbus-daemon --session --address="unix:path=$E2E_TMP/session-bus" --nofork \
+            --print-address=1 >"$E2E_TMP/bus.address" 2>>"$E2E_TMP/dbus.log" &
+    else
+        cat >"$E2E_TMP/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$E2E_TMP/session-bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+        dbus-daemon --config-file="$E2E_TMP/session.conf" --nofork --print-address=1 \
+            >"$E2E_TMP/bus.address" 2>>"$E2E_TMP/dbus.log" &
+    fi
+    E2E_PIDS+=("$!")
+    bus_is_up() { [ -s "$E2E_TMP/bus.address" ]; }
+    wait_until 5 bus_is_up || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The accessibility bus beside the session bus, under this test's HOME.
+start_atspi_bus() {
+    "$E2E_ATSPI_LAUNCHER" --launch-immediately >>"$E2E_TMP/at-spi.log" 2>&1 &
+    E2E_PIDS+=("$!")
+}
+
 # Ends the X server started last and the programs started after it.
 stop_xvfb() {
     local pid
