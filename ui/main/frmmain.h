@@ -36,7 +36,8 @@ struct RunEnvironment;
 // The main window, a view of the page: its handlers hand each input to the controller, and
 // render() shows what the controller says changed. Its sources: frmmain.cpp (building and
 // layout, rendering), frmmainPicking.cpp (strip, bars, samples, history), frmmainCommands.cpp
-// (copies and the popup menu) and frmmainScreenPick.cpp (picks from the screen).
+// (copies and the popup menu), frmmainScreenPick.cpp (picks from the screen) and
+// frmmainVision.cpp (the colour-vision simulation).
 class frmmain : public QWidget, private frmmainControls {
     Q_OBJECT
 public:
