@@ -375,11 +375,20 @@ TEST_F(SchemeTest, ATableForScreenReadersThatTellsVerdictChanges) {
     EXPECT_EQ(cells->columnCount(), Model::ColumnCount);
     QAccessibleInterface* ratio = cells->cellAt(kLinkAgainstTextRow, Model::RatioColumn);
     ASSERT_NE(ratio, nullptr);
+    // Header cells come unowned; the AT-SPI bridge names each one it hands on, which gives it
+    // to Qt's cache, and so does this test.
+    const auto named = [](const QList<QAccessibleInterface*>& cells) {
+        for (QAccessibleInterface* cell : cells) {
+            QAccessible::uniqueId(cell);
+        }
+        return cells;
+    };
     const QList<QAccessibleInterface*> columnHeaders =
-        ratio->tableCellInterface()->columnHeaderCells();
+        named(ratio->tableCellInterface()->columnHeaderCells());
     ASSERT_EQ(columnHeaders.size(), 1);
     EXPECT_EQ(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("コントラスト比"));
-    const QList<QAccessibleInterface*> rowHeaders = ratio->tableCellInterface()->rowHeaderCells();
+    const QList<QAccessibleInterface*> rowHeaders =
+        named(ratio->tableCellInterface()->rowHeaderCells());
     ASSERT_EQ(rowHeaders.size(), 1);
     EXPECT_EQ(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("Link / Text"));
     EXPECT_EQ(ratio->text(QAccessible::Name), QStringLiteral("2.4:1"));
