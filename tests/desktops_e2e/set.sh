@@ -135,6 +135,9 @@ start_top=150 start_left=200
 write_bytes "$ST_INI" $(record_bytes "$(twips $start_top "$ST_TPP_Y")" "$(twips $start_left "$ST_TPP_X")" ff 00 00 00)
 start_app
 wait_until 20 dk_has_window About || fail "no splash: the desktop lists $(dk_windows | cut -f1 | tr '\n' ' ')"
+# A desktop may list a window before its first buffer gives it a size.
+splash_has_size() { [ "$(dk_field About 2 | cut -d' ' -f3-4)" != "0 0" ]; }
+wait_until 10 splash_has_size || fail "the splash never took a size"
 read -r sx sy sw sh < <(dk_field About 2)
 [ "$sw $sh" = "280 200" ] || fail "the splash is ${sw}x$sh"
 # Centred across the output, and down it or down the work area below GNOME's top bar.
