@@ -52,8 +52,11 @@ keys Up Up Up Up Up Return
 wait_window 配色の保存と管理
 keys alt+s
 wait_window 配色を保存
-xdotool type --delay 20 "夕方の配色"
-keys Return
+# The name goes in through the clipboard: xdotool types a letter outside the keymap by remapping
+# a spare key for it, and a busy program that reads the key after the next remapping loses it.
+printf '%s' "夕方の配色" | xclip -selection clipboard -i
+wait_until 5 clipboard_is "夕方の配色" || fail "the name did not reach the clipboard"
+keys ctrl+v Return
 wait_until 10 exists "$schemes/夕方の配色.gpl" || fail "no scheme file was saved"
 python3 "$checker" gpl "$schemes/夕方の配色.gpl" background=000099 text=0000FF link=0000FF \
     visited=C00000 active=00C000 || fail "the saved scheme is not the page's palette"
