@@ -133,7 +133,8 @@ wait_until 5 gone "$export_title" || fail "Escape did not close the export"
 
 # The dark twin of the page, from the colour check; applied, then the page given back.
 open_popup
-keys Up Up Up Up Return
+# Up from the end: the exit, About, help, the schemes, the colour check.
+keys Up Up Up Up Up Return
 wait_window "$check_title"
 keys alt+d
 wait_window "$twin_title"

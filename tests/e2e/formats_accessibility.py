@@ -84,7 +84,8 @@ keys("Escape", "Escape")
 
 # The colour check, then its dark twin and the dark version applied.
 open_popup()
-keys("Up", "Up", "Up", "Up", "Return")
+# Up from the end: the exit, About, help, the schemes, the colour check.
+keys("Up", "Up", "Up", "Up", "Up", "Return")
 scheme = wait_for("the colour check window", lambda: frame_named("配色の検査"))
 press(scheme, "push button", "ダーク版を作る(D)")
 twin = wait_for("the dark twin's window", lambda: frame_named("ダーク版"))

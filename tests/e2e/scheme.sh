@@ -15,11 +15,12 @@ has_scheme_window() { [ -n "$(scheme_windows)" ]; }
 scheme_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$SCHEME_WIN" ]; }
 keys() { xdotool key --delay 40 "$@"; }
 
-# From no current item, Up goes round to the last item: the exit, About, help, then the check.
+# From no current item, Up goes round to the last item: the exit, About, help, the schemes,
+# then the check.
 choose_check() {
     press_client 3 120 10
     wait_until 5 has_popups || fail "a right click opened no popup menu"
-    keys Up Up Up Up Return
+    keys Up Up Up Up Up Return
 }
 
 has_scheme_window && fail "a colour check window is mapped before its item was chosen"

@@ -30,11 +30,11 @@ app = wait_for("the program on the accessibility bus", application)
 main = wait_for("its main window", lambda: frame_named(app, "Tintwell"))
 
 # The popup menu from the Menu key starts on its first item; Up goes round to the exit, About,
-# help, then the colour check.
+# help, the schemes, then the colour check.
 subprocess.run(["xdotool", "windowactivate", "--sync", main_window], check=True, timeout=10)
 keys("Menu")
 time.sleep(0.3)
-keys("Up", "Up", "Up", "Up", "Return")
+keys("Up", "Up", "Up", "Up", "Up", "Return")
 scheme = wait_for("the colour check window", lambda: frame_named(app, "配色の検査"))
 table = wait_for("its table", lambda: pyatspi.findDescendant(
     scheme, lambda n: n.getRoleName() == "table" and n.name == "配色の組", breadth_first=True))

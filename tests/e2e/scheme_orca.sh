@@ -58,10 +58,11 @@ wait_main_window 10
 timeout 5 xdotool windowactivate --sync "$E2E_WIN" || fail "the main window cannot be activated"
 said() { grep -aF "SPEECH OUTPUT: '$1" "$debug" >/dev/null; }
 
-# The popup menu from the Menu key; Up goes round to the exit, About, help, the colour check.
+# The popup menu from the Menu key; Up goes round to the exit, About, help, the schemes, the
+# colour check.
 xdotool key Menu
 wait_until 5 has_popups || fail "the Menu key opened no menu"
-xdotool key --delay 60 Up Up Up Up Return
+xdotool key --delay 60 Up Up Up Up Up Return
 # Tab past the target and the option into the table; four rows down, Link against the text.
 wait_until 10 said "配色の検査" || fail "Orca did not speak the colour check's title"
 xdotool key --delay 200 Tab Tab Down Down Down Down

@@ -46,9 +46,9 @@ swatch 3 5
 readonly evening='<Body Bgcolor="#000099" Text="#0000FF" Link="#0000FF" Vlink="#CC0000" Alink="#00CC00">'
 expect_body "$evening" "the page picked"
 
-# Up from the end of the popup: exit, About, help, the colour check, then the schemes.
+# Up from the end of the popup: exit, About, help, then the schemes.
 open_popup
-keys Up Up Up Up Up Return
+keys Up Up Up Up Return
 wait_window 配色の保存と管理
 keys alt+s
 wait_window 配色を保存

@@ -323,7 +323,7 @@ void frmmain::buildMenus() {
     copyAs_->menuAction()->setObjectName(QStringLiteral("MnuCopyAs"));
     copyAs_->setToolTipsVisible(true);
     connect(copyAs_, &QMenu::aboutToShow, this, &frmmain::fillCopyAs);
-    popup_->addActions({MnuExport, MnuPickBack, MnuPickMoji, MnuSchemes, MnuScheme});
+    popup_->addActions({MnuExport, MnuPickBack, MnuPickMoji, MnuScheme, MnuSchemes});
     // A disabled pick item says why.
     popup_->setToolTipsVisible(true);
     separator(popup_, QStringLiteral("bar02"));

@@ -55,7 +55,8 @@ TEST_F(CssCopy, CopiesTheWholePageInTheChosenCase) {
     EXPECT_EQ(page().MojiColor()[1], "0000ff");
 }
 
-// The copies in a format and the export follow it, then the two screen picks, then the schemes.
+// The copies in a format and the export follow it, then the two screen picks, the colour check and
+// the schemes.
 TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithTheScreenPicksAfter) {
     const QList<QAction*> items = window->MnuPopup()->actions();
     ASSERT_GE(items.size(), 9);
@@ -65,8 +66,8 @@ TEST_F(CssCopy, SitsDirectlyUnderTheSettingsWithTheScreenPicksAfter) {
     EXPECT_EQ(items[3], ui().MnuExport);
     EXPECT_EQ(items[4], ui().MnuPickBack);
     EXPECT_EQ(items[5], ui().MnuPickMoji);
-    EXPECT_EQ(items[6], ui().MnuSchemes);
-    EXPECT_EQ(items[7], ui().MnuScheme);
+    EXPECT_EQ(items[6], ui().MnuScheme);
+    EXPECT_EQ(items[7], ui().MnuSchemes);
     EXPECT_TRUE(items[8]->isSeparator());
 }
 

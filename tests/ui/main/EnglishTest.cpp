@@ -67,7 +67,7 @@ TEST_F(English, MenuItemsInOrder) {
     EXPECT_EQ(itemTexts(window->MnuPopup()),
               (QStringList{"Settings", "Copy as CSS", "Copy as", "Export the page…",
                            "Take the background colour from the screen",
-                           "Take the text colour from the screen", "Schemes…", "Check colours…",
+                           "Take the text colour from the screen", "Check colours…", "Schemes…",
                            "-", "Help", "-", "About", "-", "Exit"}));
     EXPECT_EQ(itemTexts(window->MnuSetting()),
               (QStringList{

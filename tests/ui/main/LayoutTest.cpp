@@ -139,8 +139,8 @@ TEST_F(WindowTest, PopupMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(names(window->MnuPopup()),
               (QStringList{"MnuSetting=設定", "MnuCss=CSSをコピー", "MnuCopyAs=形式を選んでコピー",
                            "MnuExport=ページを書き出す…", "MnuPickBack=画面から背景色を取る",
-                           "MnuPickMoji=画面から文字色を取る", "MnuSchemes=配色の保存と管理…",
-                           "MnuScheme=配色を検査…", "bar02=-", "MnuHelp=ヘルプ", "bar05=-",
+                           "MnuPickMoji=画面から文字色を取る", "MnuScheme=配色を検査…",
+                           "MnuSchemes=配色の保存と管理…", "bar02=-", "MnuHelp=ヘルプ", "bar05=-",
                            "MnuAbout=About", "bar03=-", "MnuEnd=終了"}));
     EXPECT_EQ(names(window->MnuSetting()),
               (QStringList{"MnuTag=タグを付けてコピー", "MnuTOption_0=タグは先頭のみ大文字",

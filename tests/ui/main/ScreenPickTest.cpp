@@ -81,8 +81,9 @@ TEST_F(ScreenPick, TheItemsSitUnderTheCssCopyAndTheOptionHasASectionOfTheSetting
     // After the copies in a format and the export.
     EXPECT_EQ(items[css + 3], ui().MnuPickBack);
     EXPECT_EQ(items[css + 4], ui().MnuPickMoji);
-    // The schemes and the colour check follow the picks, before the separator.
-    EXPECT_EQ(items[css + 6], ui().MnuScheme);
+    // The colour check directly under the picks, then the schemes, before the separator.
+    EXPECT_EQ(items[css + 5], ui().MnuScheme);
+    EXPECT_EQ(items[css + 6], ui().MnuSchemes);
     EXPECT_TRUE(items[css + 7]->isSeparator());
     EXPECT_EQ(ui().MnuPickBack->text(), QStringLiteral("画面から背景色を取る"));
     EXPECT_EQ(ui().MnuPickMoji->text(), QStringLiteral("画面から文字色を取る"));
