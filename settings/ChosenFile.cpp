@@ -98,28 +98,6 @@ OwnFileRead readChosenFile(const std::filesystem::path& file, std::size_t limit)
         read.error = refusal(info);
         return read;
     }
-    std::string text(limit + 1, '\0');
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t got = ::read(fd.get(), text.data() + done, text.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            read.error = lastError();
-            return read;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += std::size_t(got);
-    }
-    if (done > limit) {
-        read.status = Status::TooLarge;
-        return read;
-    }
-    text.resize(done);
-    read.status = Status::Read;
-    read.text = std::move(text);
+    readToLimit(fd.get(), limit, read);
     return read;
 }

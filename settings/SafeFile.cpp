@@ -399,17 +399,24 @@ OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit) 
         read.status = Status::Refused;
         return read;
     }
+    readToLimit(fd.get(), limit, read);
+    return read;
+}
+
+void readToLimit(int fd, std::size_t limit, OwnFileRead& read) {
+    using Status = OwnFileRead::Status;
     // One byte more than the limit tells a file that is too large, or grew since.
     std::string text(limit + 1, '\0');
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t got = ::read(fd.get(), text.data() + done, text.size() - done);
+        const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got < 0) {
+            read.status = Status::Failed;
             read.error = lastError();
-            return read;
+            return;
         }
         if (got == 0) {
             break;
@@ -418,10 +425,9 @@ OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit) 
     }
     if (done > limit) {
         read.status = Status::TooLarge;
-        return read;
+        return;
     }
     text.resize(done);
     read.status = Status::Read;
     read.text = std::move(text);
-    return read;
 }

@@ -87,3 +87,6 @@ struct OwnFileRead {
 // The plain file of the user's own name in folder, never through a link and never blocking on
 // a FIFO or a device.
 OwnFileRead readOwnFile(int folder, const std::string& name, std::size_t limit);
+
+// The rest of an open file into read, at most limit bytes; a longer file is TooLarge.
+void readToLimit(int fd, std::size_t limit, OwnFileRead& read);
