@@ -7,6 +7,21 @@ source "$(dirname "${BASH_SOURCE[0]}")/../settings_e2e/lib.sh"
 
 no_popups() { (($(count_popups) == 0)); }
 
+# start_session_manager PROGRAM: our test session manager, its words in $manager_log and its
+# pid in $manager_pid, exported as SESSION_MANAGER once it listens.
+start_session_manager() {
+    manager_log=$E2E_TMP/manager.log
+    "$1" >"$manager_log" 2>&1 &
+    manager_pid=$!
+    E2E_PIDS+=("$manager_pid")
+    manager_listens() { grep -q '^SESSION_MANAGER=' "$manager_log"; }
+    wait_until 5 manager_listens || fail "the session manager does not listen"
+    SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$manager_log")
+    export SESSION_MANAGER
+}
+# manager_said LINE: the session manager has said that line.
+manager_said() { grep -qx "$1" "$manager_log"; }
+
 # The popup menu, by a right press on a free spot of the client area.
 open_menu() {
     press_client 3 120 10

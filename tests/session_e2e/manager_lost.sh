@@ -12,15 +12,7 @@ start_xvfb 24
 start_wm
 read_screen_metrics
 
-readonly manager_log=$E2E_TMP/manager.log
-"$manager" >"$manager_log" 2>&1 &
-manager_pid=$!
-E2E_PIDS+=("$manager_pid")
-manager_said() { grep -qx "$1" "$manager_log"; }
-manager_listens() { grep -q '^SESSION_MANAGER=' "$manager_log"; }
-wait_until 5 manager_listens || fail "the session manager does not listen"
-export SESSION_MANAGER
-SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$manager_log")
+start_session_manager "$manager"
 
 start_app /pas
 wait_main_window 10
