@@ -30,19 +30,7 @@ open_program --wm
 wait_first_paint
 
 keys() { xdotool key --delay 40 "$@"; }
-has_window() { [ -n "$(mapped_titled "$1")" ]; }
-# wait_window TITLE: waits until a window of that title is mapped and has the keyboard.
-wait_window() {
-    wait_until 10 has_window "$1" || fail "no window titled $1"
-    local id
-    id=$(mapped_titled "$1" | head -n 1)
-    is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; }
-    wait_until 5 is_active || timeout 5 xdotool windowactivate --sync "$id" ||
-        fail "the window $1 does not take the keyboard"
-}
 gone() { ! has_window "$1"; }
-# Titles with brackets are no search pattern: a new dialog is told by the active window's title.
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 open_popup() {
     press_client 3 120 10
     wait_until 5 has_popups || fail "a right click opened no popup menu"
@@ -90,7 +78,7 @@ keys Down Down Down Down Return
 wait_window "$export_title"
 save_as() {
     keys alt+s
-    wait_until 10 active_is "$(saving "$1")" || fail "no active window titled $(saving "$1")"
+    wait_window "$(saving "$1")"
     type_path "$2"
     wait_until 10 saved "$2" || fail "nothing was saved to $2"
     wait_window "$export_title"
@@ -161,7 +149,7 @@ keys alt+e
 wait_window "$pair_title"
 save_pair() {
     keys alt+s
-    wait_until 10 active_is "$(saving "$1")" || fail "no active window titled $(saving "$1")"
+    wait_window "$(saving "$1")"
     type_path "$2"
     wait_until 10 saved "$2" || fail "nothing was saved to $2"
     wait_window "$pair_title"

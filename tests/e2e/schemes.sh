@@ -13,16 +13,7 @@ open_program --wm
 wait_first_paint
 
 keys() { xdotool key --delay 40 "$@"; }
-has_window() { [ -n "$(mapped_titled "$1")" ]; }
 gone() { ! has_window "$1"; }
-wait_window() {
-    wait_until 10 has_window "$1" || fail "no window titled $1"
-    local id
-    id=$(mapped_titled "$1" | head -n 1)
-    is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; }
-    wait_until 5 is_active || timeout 5 xdotool windowactivate --sync "$id" ||
-        fail "the window $1 does not take the keyboard"
-}
 open_popup() {
     press_client 3 120 10
     wait_until 5 has_popups || fail "a right click opened no popup menu"

@@ -269,10 +269,12 @@ start_app() {
 # mapped_titled TITLE: prints the ids of mapped top-level windows titled exactly TITLE
 # (xdotool's name match ignores case, so the title is checked again).
 mapped_titled() {
-    local id pattern="^$1\$" ascii=${1%%[^ -~]*}
+    local id pattern ascii=${1%%[^ -~]*}
     # xdotool matches the name in the locale's charset, where a non-ASCII character may not
-    # survive (the C locale), so such a title is searched by its ASCII start.
-    [ "$ascii" = "$1" ] || pattern="^$ascii"
+    # survive (the C locale), so such a title is searched by its ASCII start; brackets and the
+    # like stand for themselves.
+    pattern="^$(sed 's/[][\\.*^$()+?{}|]/\\&/g' <<<"$ascii")"
+    [ "$ascii" != "$1" ] || pattern+='$'
     for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
         if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
             printf '%s\n' "$id"
@@ -282,6 +284,18 @@ mapped_titled() {
 }
 
 tintwell_windows() { mapped_titled Tintwell; }
+
+has_window() { [ -n "$(mapped_titled "$1")" ]; }
+# wait_window TITLE: waits until a window of that title is mapped and has the keyboard; one
+# that does not get it from the window manager by itself is activated as a pager would.
+wait_window() {
+    wait_until 10 has_window "$1" || fail "no window titled $1"
+    local id
+    id=$(mapped_titled "$1" | head -n 1)
+    is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; }
+    wait_until 10 is_active || timeout 10 xdotool windowactivate --sync "$id" ||
+        fail "the window $1 does not take the keyboard"
+}
 
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
