@@ -59,10 +59,12 @@ dk_cleanup() {
         wait_until 5 dk_none_left || for pid in $(dk_own_pids); do
             kill -KILL "$pid" 2>/dev/null || true
         done
-        # The document portal mounts a FUSE file system in the runtime folder.
-        if mountpoint -q "$DK_DIR/xdg/doc" 2>/dev/null; then
-            fusermount3 -u -z "$DK_DIR/xdg/doc" 2>/dev/null || umount -l "$DK_DIR/xdg/doc" 2>/dev/null || true
-        fi
+        # The document portal mounts a FUSE file system in the runtime folder. Once the portal
+        # is gone the mount no longer answers a stat, so the kernel's list of mounts tells it.
+        local mount
+        for mount in $(awk -v dir="$DK_DIR/" 'index($2, dir) == 1 { print $2 }' /proc/self/mounts); do
+            fusermount3 -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+        done
     fi
     (exit "$status")
     e2e_cleanup
